@@ -1,0 +1,44 @@
+#include "engine/app/Options.h"
+
+#include <CLI/CLI.hpp>
+
+#include <cstdlib>
+#include <iostream>
+
+namespace engine {
+
+std::optional<int> parseOptions(int argc, char** argv, AppOptions& out) {
+    CLI::App app{"Bayline: park the car"};
+    std::string level = "debug";
+    app.add_flag("--headless", out.headless, "Run without a window");
+    app.add_option("--scene", out.scene, "Scene to start in");
+    app.add_option("--frames", out.frames, "Number of frames to run, then exit")
+        ->check(CLI::NonNegativeNumber);
+    app.add_option("--data-dir", out.dataDir, "Where the saved game and logs live");
+    app.add_option("--seed", out.seed, "Seed of the game's random numbers");
+    app.add_option("--log-level", level, "debug, warning or error")
+        ->check(CLI::IsMember({"debug", "warning", "error"}));
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp& e) {
+        std::cout << app.help();
+        return 0;
+    } catch (const CLI::ParseError& e) {
+        std::cerr << "bayline: " << e.what() << "\n\n" << app.help();
+        return 2;
+    }
+    parseLogLevel(level, out.logLevel);
+    return std::nullopt;
+}
+
+std::filesystem::path resolveDataDir(const std::string& flag) {
+    if (!flag.empty()) return flag;
+    if (const char* env = std::getenv("BAYLINE_DATA_DIR"); env && *env) return env;
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) {
+        return std::filesystem::path(xdg) / "bayline";
+    }
+    const char* home = std::getenv("HOME");
+    return std::filesystem::path(home && *home ? home : ".") / ".local/share/bayline";
+}
+
+}  // namespace engine

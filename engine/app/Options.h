@@ -1,0 +1,29 @@
+#pragma once
+// Command-line options of the game executable.
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+struct AppOptions {
+    bool headless = false;
+    std::string scene;          // empty: the game's first scene
+    int frames = -1;            // -1: until the game quits (headless: 600)
+    std::string dataDir;        // empty: BAYLINE_DATA_DIR, then the XDG data dir
+    std::uint32_t seed = 1;
+    LogLevel logLevel = LogLevel::Debug;
+};
+
+// Parses argv. Returns an exit code when the process should stop now (help: 0,
+// bad flags: 2, after printing usage), or nothing to go on.
+std::optional<int> parseOptions(int argc, char** argv, AppOptions& out);
+
+// The data directory: the flag, else $BAYLINE_DATA_DIR, else $XDG_DATA_HOME/bayline,
+// else ~/.local/share/bayline.
+std::filesystem::path resolveDataDir(const std::string& flag);
+
+}  // namespace engine

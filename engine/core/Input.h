@@ -1,0 +1,48 @@
+#pragma once
+// Input as the game reads it: named virtual axes in -1..1, the UI pointer, a
+// horizontal drag axis, and a few keys. The window layer (or a test, or a script)
+// writes it before each frame; the game only reads it.
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+enum class Key {
+    Up, Down, Left, Right, W, A, S, D, Space, Escape, C, Enter, F11, F12,
+    PadA, PadB
+};
+
+class Input {
+public:
+    float getAxis(std::string_view name) const;
+    void setAxis(const std::string& name, float value);
+
+    // Pointer in window pixels; held while the mouse button or a touch is down.
+    Vec2 pointerPosition() const { return pointer_; }
+    bool pointerHeld() const { return pointerHeld_; }
+    // Horizontal pointer movement of this frame, in reference-canvas pixels / 20
+    // (the scale of a mouse axis).
+    float dragAxis() const { return dragAxis_; }
+    void setPointer(Vec2 position, bool held);
+    void setDragAxis(float value) { dragAxis_ = value; }
+
+    bool keyHeld(Key key) const { return held_.contains(key); }
+    bool keyPressed(Key key) const { return pressed_.contains(key); }
+    void setKey(Key key, bool down);
+
+    // Clears the one-frame state (presses, drag) once a frame has consumed it.
+    void endFrame();
+
+private:
+    std::map<std::string, float, std::less<>> axes_;
+    Vec2 pointer_{};
+    bool pointerHeld_ = false;
+    float dragAxis_ = 0;
+    std::set<Key> held_, pressed_;
+};
+
+}  // namespace engine

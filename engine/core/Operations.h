@@ -1,0 +1,43 @@
+#pragma once
+// Operations callable by name: buttons, delayed calls and animation events name an
+// operation of a component type. Each component type lists its operations once:
+//
+//   const engine::Operations& MyType::operations() const {
+//       static const auto ops = engine::Operations::of<MyType>({{"Win", &MyType::Win}});
+//       return ops;
+//   }
+#include <functional>
+#include <initializer_list>
+#include <map>
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace engine {
+
+class Component;
+
+class Operations {
+public:
+    using Call = std::function<void(Component&)>;
+
+    template <class T>
+    static Operations of(std::initializer_list<std::pair<const char*, void (T::*)()>> list) {
+        Operations ops;
+        for (auto [name, member] : list) {
+            ops.calls_.emplace(name, [member](Component& c) { (static_cast<T&>(c).*member)(); });
+        }
+        return ops;
+    }
+
+    const Call* find(std::string_view name) const {
+        auto it = calls_.find(name);
+        return it == calls_.end() ? nullptr : &it->second;
+    }
+    bool empty() const { return calls_.empty(); }
+
+private:
+    std::map<std::string, Call, std::less<>> calls_;
+};
+
+}  // namespace engine

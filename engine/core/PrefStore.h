@@ -1,0 +1,27 @@
+#pragma once
+// The persistent key-value store of saved progress: text keys (case-sensitive) to
+// 32-bit integers, floats or strings. Every set is durable before it returns.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class PrefStore {
+public:
+    virtual ~PrefStore() = default;
+    virtual int getInt(std::string_view key, int fallback = 0) const = 0;
+    virtual float getFloat(std::string_view key, float fallback = 0) const = 0;
+    virtual std::string getString(std::string_view key, std::string_view fallback = {}) const = 0;
+    virtual bool hasKey(std::string_view key) const = 0;
+    virtual void setInt(std::string_view key, std::int32_t value) = 0;
+    virtual void setFloat(std::string_view key, float value) = 0;
+    virtual void setString(std::string_view key, std::string_view value) = 0;
+    virtual void deleteAll() = 0;
+    // Runs the sets inside `body` as one commit: all of them are kept or none is
+    // (also when `body` throws, which is rethrown). Nested calls join the outer one.
+    virtual void transaction(const std::function<void()>& body) = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,210 @@
+#include "engine/core/SqlitePrefStore.h"
+
+#include <sqlite3.h>
+
+#include <chrono>
+#include <ctime>
+#include <stdexcept>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+namespace {
+
+std::string timestamp() {
+    std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm tm{};
+    gmtime_r(&now, &tm);
+    char buf[32];
+    std::strftime(buf, sizeof buf, "%Y%m%d-%H%M%S", &tm);
+    return buf;
+}
+
+}  // namespace
+
+SqlitePrefStore::SqlitePrefStore(const std::string& path) {
+    if (open(path)) return;
+    std::string reason = db_ ? sqlite3_errmsg(db_) : "cannot open";
+    close();
+    if (path != ":memory:") {
+        std::filesystem::path aside = path + ".corrupt-" + timestamp();
+        std::error_code ec;
+        std::filesystem::rename(path, aside, ec);
+        for (const char* suffix : {"-wal", "-shm"}) {
+            std::filesystem::remove(path + suffix, ec);
+        }
+        quarantined_ = aside;
+        Log::error("saved game at " + path + " is unreadable (" + reason + "); moved it to " +
+                   aside.string() + " and started a new one");
+        if (open(path)) return;
+        close();
+    }
+    Log::error("cannot open saved game at " + path + "; progress of this run will not be kept");
+    if (!open(":memory:")) throw std::runtime_error("sqlite cannot open an in-memory database");
+}
+
+SqlitePrefStore::~SqlitePrefStore() { close(); }
+
+bool SqlitePrefStore::open(const std::string& path) {
+    if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
+        SQLITE_OK) {
+        return false;
+    }
+    sqlite3_busy_timeout(db_, 2000);
+    // WAL keeps each commit a short append; synchronous=FULL syncs the log on every
+    // commit so that a set survives a power cut as well as a killed process.
+    const char* setup =
+        "PRAGMA journal_mode=WAL;"
+        "PRAGMA synchronous=FULL;"
+        "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID;";
+    if (sqlite3_exec(db_, setup, nullptr, nullptr, nullptr) != SQLITE_OK) return false;
+    if (pragmaText("PRAGMA quick_check") != "ok") return false;
+
+    sqlite3_stmt* read = nullptr;
+    if (sqlite3_prepare_v2(db_, "SELECT key, value FROM prefs", -1, &read, nullptr) != SQLITE_OK) {
+        return false;
+    }
+    int rc;
+    while ((rc = sqlite3_step(read)) == SQLITE_ROW) {
+        std::string key(reinterpret_cast<const char*>(sqlite3_column_text(read, 0)));
+        switch (sqlite3_column_type(read, 1)) {
+            case SQLITE_INTEGER:
+                cache_[key] = static_cast<std::int32_t>(sqlite3_column_int64(read, 1));
+                break;
+            case SQLITE_FLOAT:
+                cache_[key] = static_cast<float>(sqlite3_column_double(read, 1));
+                break;
+            case SQLITE_TEXT:
+                cache_[key] = std::string(reinterpret_cast<const char*>(sqlite3_column_text(read, 1)));
+                break;
+            default: break;
+        }
+    }
+    sqlite3_finalize(read);
+    if (rc != SQLITE_DONE) return false;
+    return sqlite3_prepare_v2(db_, "INSERT OR REPLACE INTO prefs(key, value) VALUES(?1, ?2)", -1,
+                              &upsert_, nullptr) == SQLITE_OK;
+}
+
+void SqlitePrefStore::close() {
+    if (upsert_) sqlite3_finalize(upsert_);
+    upsert_ = nullptr;
+    if (db_) sqlite3_close(db_);
+    db_ = nullptr;
+    cache_.clear();
+}
+
+std::string SqlitePrefStore::pragmaText(const char* sql) const {
+    sqlite3_stmt* stmt = nullptr;
+    std::string out;
+    if (sqlite3_prepare_v2(db_, sql, -1, &stmt, nullptr) == SQLITE_OK &&
+        sqlite3_step(stmt) == SQLITE_ROW && sqlite3_column_text(stmt, 0)) {
+        out = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+    }
+    sqlite3_finalize(stmt);
+    return out;
+}
+
+std::string SqlitePrefStore::journalMode() const { return pragmaText("PRAGMA journal_mode"); }
+
+int SqlitePrefStore::synchronousLevel() const {
+    std::string s = pragmaText("PRAGMA synchronous");
+    return s.empty() ? -1 : std::stoi(s);
+}
+
+void SqlitePrefStore::exec(const char* sql) {
+    char* err = nullptr;
+    if (sqlite3_exec(db_, sql, nullptr, nullptr, &err) != SQLITE_OK) {
+        std::string message = err ? err : "unknown error";
+        sqlite3_free(err);
+        throw std::runtime_error(message);
+    }
+}
+
+int SqlitePrefStore::getInt(std::string_view key, int fallback) const {
+    auto it = cache_.find(key);
+    if (it == cache_.end()) return fallback;
+    auto* v = std::get_if<std::int32_t>(&it->second);
+    return v ? *v : fallback;
+}
+
+float SqlitePrefStore::getFloat(std::string_view key, float fallback) const {
+    auto it = cache_.find(key);
+    if (it == cache_.end()) return fallback;
+    auto* v = std::get_if<float>(&it->second);
+    return v ? *v : fallback;
+}
+
+std::string SqlitePrefStore::getString(std::string_view key, std::string_view fallback) const {
+    auto it = cache_.find(key);
+    if (it == cache_.end()) return std::string(fallback);
+    auto* v = std::get_if<std::string>(&it->second);
+    return v ? *v : std::string(fallback);
+}
+
+bool SqlitePrefStore::hasKey(std::string_view key) const { return cache_.contains(key); }
+
+void SqlitePrefStore::setInt(std::string_view key, std::int32_t value) { put(key, value); }
+void SqlitePrefStore::setFloat(std::string_view key, float value) { put(key, value); }
+void SqlitePrefStore::setString(std::string_view key, std::string_view value) {
+    put(key, std::string(value));
+}
+
+void SqlitePrefStore::put(std::string_view key, Value value) {
+    sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+    std::visit(
+        [&](const auto& v) {
+            using T = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<T, std::int32_t>) {
+                sqlite3_bind_int(upsert_, 2, v);
+            } else if constexpr (std::is_same_v<T, float>) {
+                sqlite3_bind_double(upsert_, 2, v);
+            } else {
+                sqlite3_bind_text(upsert_, 2, v.data(), static_cast<int>(v.size()),
+                                  SQLITE_TRANSIENT);
+            }
+        },
+        value);
+    int rc = sqlite3_step(upsert_);
+    sqlite3_reset(upsert_);
+    sqlite3_clear_bindings(upsert_);
+    if (rc != SQLITE_DONE) {
+        std::string message = "saving \"" + std::string(key) + "\" failed: " + sqlite3_errmsg(db_);
+        if (transactionDepth_ > 0) throw std::runtime_error(message);
+        Log::error(message);
+    }
+    cache_.insert_or_assign(std::string(key), std::move(value));
+}
+
+void SqlitePrefStore::deleteAll() {
+    try {
+        exec("DELETE FROM prefs");
+    } catch (const std::exception& e) {
+        if (transactionDepth_ > 0) throw;
+        Log::error(std::string("clearing the saved game failed: ") + e.what());
+    }
+    cache_.clear();
+}
+
+void SqlitePrefStore::transaction(const std::function<void()>& body) {
+    if (transactionDepth_ > 0) {
+        body();
+        return;
+    }
+    auto before = cache_;
+    exec("BEGIN IMMEDIATE");
+    ++transactionDepth_;
+    try {
+        body();
+        --transactionDepth_;
+        exec("COMMIT");
+    } catch (...) {
+        transactionDepth_ = 0;
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        cache_ = std::move(before);
+        throw;
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,47 @@
+#pragma once
+// Local pose relative to the parent object, and the world pose derived from it.
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class Object;
+
+class Transform {
+public:
+    explicit Transform(Object& owner) : owner_(owner) {}
+
+    Vec3 localPosition() const { return localPosition_; }
+    Quat localRotation() const { return localRotation_; }
+    Vec3 localScale() const { return localScale_; }
+    void setLocalPosition(Vec3 p) { localPosition_ = p; }
+    void setLocalRotation(Quat q) { localRotation_ = q.normalized(); }
+    void setLocalScale(Vec3 s) { localScale_ = s; }
+
+    Vec3 position() const;
+    Quat rotation() const;
+    Vec3 lossyScale() const;
+    void setPosition(Vec3 world);
+    void setRotation(Quat world);
+    void setPose(Vec3 worldPosition, Quat worldRotation);
+
+    Vec3 forward() const { return rotation().rotate(Vec3::forward()); }
+    Vec3 right() const { return rotation().rotate(Vec3::right()); }
+    Vec3 up() const { return rotation().rotate(Vec3::up()); }
+
+    // Maps a point between this transform's local space and the world.
+    Vec3 transformPoint(Vec3 local) const;
+    Vec3 inverseTransformPoint(Vec3 world) const;
+    // Turns about an axis through a point, in world space.
+    void rotateAround(Vec3 point, Vec3 axis, float radians);
+
+    Object& object() const { return owner_; }
+
+private:
+    const Transform* parent() const;
+    Object& owner_;
+    Vec3 localPosition_{};
+    Quat localRotation_{};
+    Vec3 localScale_ = Vec3::one();
+};
+
+}  // namespace engine
