@@ -1,6 +1,5 @@
-# bayline_layer(NAME DIR DEPS...) makes a static library from every .cpp in DIR.
-# Layers that must stay headless link no window, GPU or sound library; the build
-# enforces that by only ever naming such libraries in engine/render and engine/app.
+# bayline_layer(NAME DIR DEPS...) makes a static library from every .cpp in DIR
+# (relative to the calling CMakeLists.txt), warnings as errors.
 function(bayline_layer name dir)
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp)
   add_library(${name} STATIC ${sources})

@@ -76,7 +76,9 @@ void Engine::forEachLive(F&& hook) {
     // destroy them (skipped from then on).
     std::vector<Component*> snapshot = components_;
     for (Component* c : snapshot) {
-        if (c->destroyed_ || !c->started_ || !c->isActiveAndEnabled()) continue;
+        if (c->destroyed_ || !c->started_ || c->object_->isDestroyed() || !c->isActiveAndEnabled()) {
+            continue;
+        }
         hook(*c);
     }
 }

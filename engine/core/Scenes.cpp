@@ -60,13 +60,12 @@ void SceneManager::endOfFrame() {
     AsyncLoad& op = *pendingAsync_;
     // Progress is reported as the share of preparation done, scaled to 0..0.9; the
     // frame after it reaches 0.9 the scene is swapped in and the load is done.
-    if (op.stepsDone_ < op.steps_.size()) {
-        op.steps_[op.stepsDone_++]();
-        op.progress_ = 0.9f * static_cast<float>(op.stepsDone_) / static_cast<float>(op.steps_.size());
-        return;
-    }
     if (op.progress_ < 0.9f) {
-        op.progress_ = 0.9f;
+        if (op.stepsDone_ < op.steps_.size()) op.steps_[op.stepsDone_++]();
+        op.progress_ = op.stepsDone_ == op.steps_.size()
+                           ? 0.9f
+                           : 0.9f * static_cast<float>(op.stepsDone_) /
+                                 static_cast<float>(op.steps_.size());
         return;
     }
     auto done = std::exchange(pendingAsync_, nullptr);
