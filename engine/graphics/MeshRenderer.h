@@ -1,0 +1,48 @@
+#pragma once
+// Draws one procedural shape with its material at the object's transform. The
+// renderer mirrors every active, enabled mesh renderer each frame; nothing here
+// needs a GPU.
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/graphics/Material.h"
+
+namespace engine {
+
+enum class MeshKind {
+    Box,       // size = extents (x, y, z), centred
+    Cylinder,  // axis along Y; size.x = diameter, size.y = height
+    Cone,      // apex up; size.x = base diameter, size.y = height
+    Sphere,    // size.x = diameter
+    Plane,     // horizontal quad; size.x by size.z; texture tiles per material tiling
+    Ramp,      // wedge rising along +Z from 0 to size.y over size.z, width size.x
+    Frustum,   // box whose top face is inset by `taper` (a car cabin, a lamp shade)
+};
+
+struct MeshShape {
+    MeshKind kind = MeshKind::Box;
+    Vec3 size{1, 1, 1};
+    float taper = 0.0f;  // Frustum: top face shrink per side, as a share of the base
+    int segments = 16;   // round shapes
+    bool operator==(const MeshShape&) const = default;
+};
+
+class MeshRenderer : public Component {
+public:
+    MeshRenderer() = default;
+    MeshRenderer(MeshShape shape, MaterialRef material) : shape(shape) {
+        materials.push_back(std::move(material));
+    }
+
+    MeshShape shape;
+    std::vector<MaterialRef> materials;
+    bool castShadows = true;
+
+    const MaterialRef& material() const { return materials.front(); }
+    void setMaterial(MaterialRef m) {
+        if (materials.empty()) materials.push_back(std::move(m));
+        else materials.front() = std::move(m);
+    }
+};
+
+}  // namespace engine

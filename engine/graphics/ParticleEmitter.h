@@ -1,0 +1,26 @@
+#pragma once
+// A visual effect that plays while its object is active: a confetti burst over a
+// parked car, a sparkle where a coin was picked up. Headless runs only keep time.
+#include "engine/core/Component.h"
+
+namespace engine {
+
+class ParticleEmitter : public Component {
+public:
+    enum class Kind { Confetti, Sparkle };
+    Kind kind = Kind::Confetti;
+    int count = 120;
+    float duration = 3.0f;   // seconds each activation plays
+    float radius = 1.5f;
+    Color tint{1, 1, 1, 1};
+
+    // Scaled seconds since the object became active; the renderer animates from it.
+    float age() const { return age_; }
+    void onEnable() override { age_ = 0; }
+    void update() override;
+
+private:
+    float age_ = 0;
+};
+
+}  // namespace engine
