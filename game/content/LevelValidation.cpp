@@ -1,0 +1,353 @@
+#include "game/content/LevelValidation.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "game/content/JsonReader.h"
+
+namespace content {
+
+namespace {
+
+constexpr float kRadToDeg = 180.0f / engine::kPi;
+
+struct P {
+    float x = 0, z = 0;
+    P operator-(P o) const { return {x - o.x, z - o.z}; }
+    P operator+(P o) const { return {x + o.x, z + o.z}; }
+    P operator*(float s) const { return {x * s, z * s}; }
+    float dot(P o) const { return x * o.x + z * o.z; }
+    float length() const { return std::hypot(x, z); }
+};
+
+// The footprint of a box on the ground, in the box's own frame.
+struct Rect {
+    P centre;
+    float yaw = 0;  // degrees
+    float halfAcross = 0, halfAlong = 0;
+
+    P local(P p) const {
+        float r = yaw * engine::kDegToRad;
+        P d = p - centre;
+        return {d.x * std::cos(r) - d.z * std::sin(r), d.x * std::sin(r) + d.z * std::cos(r)};
+    }
+    P world(P l) const {
+        float r = yaw * engine::kDegToRad;
+        return centre + P{std::cos(r), -std::sin(r)} * l.x + P{std::sin(r), std::cos(r)} * l.z;
+    }
+    bool contains(P p) const {
+        P l = local(p);
+        return std::abs(l.x) <= halfAcross && std::abs(l.z) <= halfAlong;
+    }
+};
+
+Rect footprint(const Box& b) { return {{b.pos.x, b.pos.z}, b.yaw, b.size.x / 2, b.size.z / 2}; }
+
+float pointSegment(P p, P a, P b) {
+    P ab = b - a;
+    float len2 = ab.dot(ab);
+    float t = len2 > 0 ? std::clamp((p - a).dot(ab) / len2, 0.0f, 1.0f) : 0.0f;
+    return (p - (a + ab * t)).length();
+}
+
+// Distance between a segment and a rectangle, 0 when they touch.
+float segmentRect(P a, P b, const Rect& r) {
+    P la = r.local(a), lb = r.local(b);
+    // Clip the segment against the box (Liang-Barsky): any part inside means contact.
+    float t0 = 0, t1 = 1;
+    P d = lb - la;
+    auto clip = [&](float p, float q) {
+        if (p == 0) return q >= 0;
+        float t = q / p;
+        if (p < 0) t0 = std::max(t0, t);
+        else t1 = std::min(t1, t);
+        return t0 <= t1;
+    };
+    if (clip(-d.x, la.x + r.halfAcross) && clip(d.x, r.halfAcross - la.x) &&
+        clip(-d.z, la.z + r.halfAlong) && clip(d.z, r.halfAlong - la.z)) {
+        return 0;
+    }
+    auto toBox = [&](P l) {
+        float dx = std::max(std::abs(l.x) - r.halfAcross, 0.0f);
+        float dz = std::max(std::abs(l.z) - r.halfAlong, 0.0f);
+        return std::hypot(dx, dz);
+    };
+    float best = std::min(toBox(la), toBox(lb));
+    for (float sx : {-1.0f, 1.0f}) {
+        for (float sz : {-1.0f, 1.0f}) {
+            best = std::min(best, pointSegment({sx * r.halfAcross, sz * r.halfAlong}, la, lb));
+        }
+    }
+    return best;
+}
+
+float rectRect(const Rect& a, const Rect& b) {
+    if (a.contains(b.centre) || b.contains(a.centre)) return 0;
+    P c[4] = {a.world({-a.halfAcross, -a.halfAlong}), a.world({a.halfAcross, -a.halfAlong}),
+              a.world({a.halfAcross, a.halfAlong}), a.world({-a.halfAcross, a.halfAlong})};
+    float best = std::numeric_limits<float>::max();
+    for (int i = 0; i < 4; ++i) best = std::min(best, segmentRect(c[i], c[(i + 1) % 4], b));
+    return best;
+}
+
+float wrapDegrees(float d) {
+    d = std::fmod(d, 360.0f);
+    if (d > 180) d -= 360;
+    if (d <= -180) d += 360;
+    return d;
+}
+
+// A solid thing the car must keep clear of, with the field that placed it.
+struct Solid {
+    std::string path;
+    Rect rect;
+};
+
+std::string index(std::string_view list, std::size_t i) {
+    return std::string(list) + "[" + std::to_string(i) + "]";
+}
+
+std::vector<Solid> solidsOf(const LevelData& level) {
+    std::vector<Solid> out;
+    for (std::size_t i = 0; i < level.walls.size(); ++i) {
+        const Wall& w = level.walls[i];
+        out.push_back({index("walls", i), footprint(w.sideWall ? sideWallZoneFor(w) : w.box)});
+    }
+    for (std::size_t i = 0; i < level.obstacles.size(); ++i) {
+        out.push_back({index("obstacles", i), footprint(level.obstacles[i].box)});
+    }
+    for (std::size_t i = 0; i < level.props.size(); ++i) {
+        out.push_back({index("props", i), footprint(level.props[i].box)});
+    }
+    for (std::size_t i = 0; i < level.barriers.size(); ++i) {
+        out.push_back({index("barriers", i), footprint(housing(level.barriers[i]))});
+    }
+    for (std::size_t i = 0; i < level.zones.size(); ++i) {
+        if (level.zones[i].tag == "sideWall") {
+            out.push_back({index("zones", i), footprint(level.zones[i].box)});
+        }
+    }
+    return out;
+}
+
+// The route as segments with the car's heading on each.
+struct Segment {
+    P a, b;
+    bool reverse = false;
+    float heading = 0;  // car heading in degrees
+    float length = 0;
+};
+
+class Checker {
+public:
+    Checker(const LevelData& level, const CarEnvelope& car) : level_(level), car_(car) {
+        const auto& r = level.route;
+        for (std::size_t i = 1; i < r.size(); ++i) {
+            Segment s{{r[i - 1].x, r[i - 1].z}, {r[i].x, r[i].z}, r[i].drive == Drive::reverse};
+            P d = s.b - s.a;
+            s.length = d.length();
+            float motion = std::atan2(d.x, d.z) * kRadToDeg;
+            s.heading = wrapDegrees(s.reverse ? motion + 180 : motion);
+            segments_.push_back(s);
+        }
+    }
+
+    void run() {
+        checkBay();
+        checkSpacing();
+        checkStart();
+        checkTurns();
+        checkEnd();
+        checkGround();
+        checkClearance();
+        checkCoins();
+        checkBarriers();
+        checkTurnZones();
+    }
+
+private:
+    [[noreturn]] void fail(const std::string& path, const std::string& reason) const {
+        failAt(level_.file, path, reason);
+    }
+    static std::string waypoint(std::size_t i) { return index("route", i); }
+    std::string m(float v) const { return formatNumber(v) + " m"; }
+
+    // The car stands still at waypoint i (between segments i-1 and i).
+    bool standstill(std::size_t i) const {
+        const auto& r = level_.route;
+        if (i == 0 || i + 1 >= r.size()) return true;
+        return r[i].drive == Drive::stop || segments_[i - 1].reverse != segments_[i].reverse;
+    }
+
+    void checkBay() const {
+        const Box& t = level_.parkTrigger;
+        if (t.size.x < 0.2f || t.size.z < 0.2f) {
+            fail("bay.size", formatNumber(level_.bay.size.x) + " x " +
+                                 formatNumber(level_.bay.size.y) +
+                                 " is too small for the largest car (" +
+                                 formatNumber(2 * car_.halfWidth) + " x " +
+                                 formatNumber(2 * car_.halfLength) + ")");
+        }
+    }
+
+    void checkSpacing() const {
+        for (std::size_t i = 0; i < segments_.size(); ++i) {
+            float l = segments_[i].length;
+            if (l < kMinWaypointGap || l > kMaxWaypointGap) {
+                fail(waypoint(i + 1), "lies " + m(l) + " from the previous waypoint; keep 0.3 to 8 m");
+            }
+        }
+    }
+
+    void checkStart() const {
+        P start{level_.start.pos.x, level_.start.pos.z};
+        float gap = (segments_.front().a - start).length();
+        if (gap > kStartTolerance) fail(waypoint(0), "lies " + m(gap) + " from the start pose");
+        float turn = std::abs(wrapDegrees(segments_.front().heading - level_.start.yaw));
+        if (turn > kStandstillTurnDegrees) {
+            fail(waypoint(1), "the first segment needs heading " +
+                                  formatNumber(segments_.front().heading) +
+                                  " but the car starts at yaw " + formatNumber(level_.start.yaw));
+        }
+    }
+
+    // At a rolling waypoint the corner must fit an arc of kMinTurnRadius within the
+    // neighbouring segments (half of each, all of it next to a standstill); where the car
+    // stands still the heading can change only by the chord of an arc.
+    void checkTurns() const {
+        for (std::size_t i = 1; i < segments_.size(); ++i) {
+            const Segment& in = segments_[i - 1];
+            const Segment& out = segments_[i];
+            float turn = std::abs(wrapDegrees(out.heading - in.heading));
+            if (standstill(i)) {
+                if (turn > kStandstillTurnDegrees) {
+                    fail(waypoint(i), "the heading changes by " + formatNumber(turn) +
+                                          " degrees where the car stands still");
+                }
+                continue;
+            }
+            if (turn < 0.5f) continue;
+            float reachIn = standstill(i - 1) ? in.length : in.length / 2;
+            float reachOut = standstill(i + 1) ? out.length : out.length / 2;
+            float radius = std::min(reachIn, reachOut) / std::tan(turn * engine::kDegToRad / 2);
+            if (radius < kMinTurnRadius - 1e-3f) {
+                fail(waypoint(i), "turns on a radius of " + m(radius) + "; the car needs " +
+                                      m(kMinTurnRadius));
+            }
+        }
+    }
+
+    void checkEnd() const {
+        std::size_t last = level_.route.size() - 1;
+        P end = segments_.back().b;
+        if (!footprint(level_.parkTrigger).contains(end)) {
+            P bay{level_.bay.pos.x, level_.bay.pos.z};
+            fail(waypoint(last), "ends outside the park trigger (" + m((end - bay).length()) +
+                                     " from the bay centre)");
+        }
+        float off = std::abs(wrapDegrees(segments_.back().heading - level_.bay.yaw));
+        off = std::min(off, 180 - off);  // nose in or reversed in
+        if (off > kParkAlignDegrees) {
+            fail(waypoint(last), "the final heading is " + formatNumber(off) +
+                                     " degrees off the bay; at most 15");
+        }
+        Rect car{end, segments_.back().heading, car_.halfWidth, car_.halfLength};
+        for (const Solid& s : solidsOf(level_)) {
+            if (rectRect(car, s.rect) < kParkMargin) {
+                fail(s.path, "touches the parked car at the end of the route");
+            }
+        }
+    }
+
+    void checkGround() const {
+        Rect ground{{level_.ground.pos.x, level_.ground.pos.z}, 0, level_.ground.size.x / 2,
+                    level_.ground.size.y / 2};
+        for (std::size_t i = 0; i < level_.route.size(); ++i) {
+            if (!ground.contains({level_.route[i].x, level_.route[i].z})) {
+                fail(waypoint(i), "lies outside the ground");
+            }
+        }
+    }
+
+    void checkClearance() const {
+        float keep = car_.halfWidth + kRouteClearance;
+        for (const Solid& s : solidsOf(level_)) {
+            for (std::size_t i = 0; i < segments_.size(); ++i) {
+                float d = segmentRect(segments_[i].a, segments_[i].b, s.rect);
+                if (d < keep) {
+                    fail(s.path, "lies " + m(d) + " from the route (" + waypoint(i) + " to " +
+                                     waypoint(i + 1) + "); keep " + m(keep));
+                }
+            }
+        }
+    }
+
+    float routeDistance(P p) const {
+        float best = std::numeric_limits<float>::max();
+        for (const Segment& s : segments_) best = std::min(best, pointSegment(p, s.a, s.b));
+        return best;
+    }
+
+    void checkCoins() const {
+        for (std::size_t i = 0; i < level_.coins.size(); ++i) {
+            float d = routeDistance({level_.coins[i].x, level_.coins[i].z});
+            if (d > kCoinReach) {
+                fail(index("coins", i), "lies " + m(d) + " from the route; at most 1.5 m");
+            }
+        }
+    }
+
+    void checkBarriers() const {
+        for (std::size_t b = 0; b < level_.barriers.size(); ++b) {
+            Rect zone = footprint(waitZone(level_.barriers[b]));
+            bool waits = false;
+            for (std::size_t i = 1; i < level_.route.size(); ++i) {
+                waits |= level_.route[i].drive == Drive::stop &&
+                         zone.contains({level_.route[i].x, level_.route[i].z});
+            }
+            if (!waits) {
+                fail(index("barriers", b),
+                     "the route has no \"stop\" waypoint in the waiting zone before the arm");
+            }
+        }
+    }
+
+    void checkTurnZones() const {
+        for (std::size_t z = 0; z < level_.zones.size(); ++z) {
+            const Zone& zone = level_.zones[z];
+            if (zone.tag != "TurnLeft" && zone.tag != "TurnRight") continue;
+            Rect rect = footprint(zone.box);
+            std::size_t first = segments_.size();
+            for (std::size_t i = 0; i < segments_.size() && first == segments_.size(); ++i) {
+                if (segmentRect(segments_[i].a, segments_[i].b, rect) == 0) first = i;
+            }
+            std::string path = index("zones", z);
+            if (first == segments_.size()) fail(path, "the route does not pass through it");
+            float turned = 0, travelled = 0;
+            int direction = 0;  // +1 right, -1 left
+            for (std::size_t i = first + 1; i < segments_.size() && direction == 0; ++i) {
+                travelled += segments_[i - 1].length;
+                if (travelled > kTurnLookahead || standstill(i)) break;
+                turned += wrapDegrees(segments_[i].heading - segments_[i - 1].heading);
+                if (std::abs(turned) >= kTurnDegrees) direction = turned > 0 ? 1 : -1;
+            }
+            int wanted = zone.tag == "TurnRight" ? 1 : -1;
+            if (direction == 0) fail(path, "no turn follows it within 25 m of route");
+            if (direction != wanted) {
+                fail(path, "\"" + zone.tag + "\" is followed by a " +
+                               (direction > 0 ? "right" : "left") + " turn");
+            }
+        }
+    }
+
+    const LevelData& level_;
+    const CarEnvelope& car_;
+    std::vector<Segment> segments_;
+};
+
+}  // namespace
+
+void validateLevel(const LevelData& level, const CarEnvelope& car) { Checker(level, car).run(); }
+
+}  // namespace content
