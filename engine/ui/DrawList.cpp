@@ -1,0 +1,116 @@
+#include "engine/ui/DrawList.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Engine.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/ScrollList.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+
+namespace engine {
+namespace {
+
+Color times(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+bool hasCanvasAbove(const Object& o) {
+    for (Object* p = o.parent(); p; p = p->parent()) {
+        if (p->getComponent<Canvas>()) return true;
+    }
+    return false;
+}
+
+class Walker {
+public:
+    Walker(const Canvas& canvas, std::vector<DrawItem>& out) : canvas_(canvas), out_(out) {}
+
+    void visit(const Object& o, Rect clip) {
+        if (!o.activeSelf() || o.isDestroyed()) return;
+        for (const auto& c : o.components()) {
+            if (auto* g = dynamic_cast<const Graphic*>(c.get()); g && g->enabled() && !g->isDestroyed()) emit(*g, clip);
+        }
+        auto* list = o.getComponent<ScrollList>();
+        auto* rect = o.getComponent<RectTransform>();
+        if (list && list->enabled() && list->clipsContent && rect) clip = clip.intersect(screenBounds(*rect));
+        for (const Object* child : o.children()) visit(*child, clip);
+    }
+
+private:
+    Quad toScreen(const Quad& q) const {
+        Quad s;
+        for (int i = 0; i < 4; ++i) s[i] = canvas_.canvasToScreen(q[i]);
+        return s;
+    }
+    Rect screenBounds(const RectTransform& r) const { return boundsOf(toScreen(r.canvasQuad())); }
+
+    void emit(const Graphic& g, Rect clip) {
+        auto* rect = g.rectTransform();
+        if (!rect) return;
+        DrawItem item;
+        item.object = &g.object();
+        item.graphic = &g;
+        item.image = dynamic_cast<const Image*>(&g);
+        item.text = dynamic_cast<const Text*>(&g);
+        item.quad = toScreen(rect->canvasQuad());
+        item.clip = clip;
+        Vec2 edge = item.quad[1] - item.quad[0];
+        item.rotation = std::atan2(-edge.y, edge.x);
+        item.scale = canvas_.scaleFactor();
+        item.color = g.color;
+        for (const auto& c : g.object().components()) {
+            auto* s = dynamic_cast<const Selectable*>(c.get());
+            if (s && s->enabled() && s->tintedGraphic() == &g) {
+                item.color = times(g.color, s->tint());
+                item.pressed = s->isPressed();
+                item.disabled = !s->interactable();
+                item.selected = s->isSelected();
+            }
+        }
+        if (item.text) {
+            Object* owner = g.object().parent();
+            auto* field = owner ? owner->getComponent<InputField>() : nullptr;
+            if (!field) field = g.object().getComponent<InputField>();
+            if (field && field->textComponent == item.text && field->isFocused()) item.caret = field->caretPosition();
+        }
+        out_.push_back(item);
+    }
+
+    const Canvas& canvas_;
+    std::vector<DrawItem>& out_;
+};
+
+float cross(Vec2 a, Vec2 b, Vec2 p) { return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x); }
+
+}  // namespace
+
+std::vector<DrawItem> buildDrawList(const Engine& engine) {
+    std::vector<Canvas*> canvases;
+    for (Canvas* c : engine.findAll<Canvas>()) {
+        if (c->enabled() && !hasCanvasAbove(c->object())) canvases.push_back(c);
+    }
+    std::stable_sort(canvases.begin(), canvases.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
+    std::vector<DrawItem> items;
+    for (const Canvas* c : canvases) {
+        const Rect window{{-1e9f, -1e9f}, {1e9f, 1e9f}};
+        Walker(*c, items).visit(c->object(), window);
+    }
+    return items;
+}
+
+bool hits(const DrawItem& item, Vec2 p) {
+    if (!item.clip.contains(p)) return false;
+    const Quad& q = item.quad;
+    bool anyNegative = false, anyPositive = false;
+    for (int i = 0; i < 4; ++i) {
+        float s = cross(q[i], q[(i + 1) % 4], p);
+        anyNegative |= s < 0;
+        anyPositive |= s > 0;
+    }
+    return !(anyNegative && anyPositive) && boundsOf(q).width() > 0 && boundsOf(q).height() > 0;
+}
+
+}  // namespace engine
