@@ -305,7 +305,7 @@ class Level:
                      ((x0, z1), (x0, z0))):
             self.wall_line(a[0], a[1], b[0], b[1], height=1.2)
         self.ground = {"pos": [rnd((x0 + x1) / 2), 0, rnd((z0 + z1) / 2)],
-                       "size": [rnd(x1 - x0 + 20), rnd(z1 - z0 + 20)]}
+                       "size": [rnd(x1 - x0 + 30), rnd(z1 - z0 + 30)]}
         if trees:
             n = 0
             x = x0 + 2
@@ -315,7 +315,7 @@ class Level:
                         self.props.append(dict(kind="tree", **box((x, 0, z), 0, (2, 5, 2))))
                     n += 1
                 x += 9
-            self.props.append(dict(kind="building", **box(((x0 + x1) / 2, 0, z1 + 14), 0,
+            self.props.append(dict(kind="building", **box(((x0 + x1) / 2, 0, z1 + 9.5), 0,
                                                          (min(30, x1 - x0), 9, 8))))
 
     def sweep_problems(self):
