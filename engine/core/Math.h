@@ -1,6 +1,8 @@
 #pragma once
 // Small vector and rotation types for the object model. Units are metres and radians;
-// +Y is up, +Z is forward (a car with yaw 0 drives towards +Z).
+// +Y is up, +Z is forward (a car with yaw 0 drives towards +Z) and +X is to the right
+// as seen on screen: the frame is left-handed, so a positive yaw turns right. The
+// renderer mirrors Z to draw in its right-handed frame.
 #include <algorithm>
 #include <cmath>
 
