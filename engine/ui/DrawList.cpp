@@ -27,15 +27,25 @@ class Walker {
 public:
     Walker(const Canvas& canvas, std::vector<DrawItem>& out) : canvas_(canvas), out_(out) {}
 
-    void visit(const Object& o, Rect clip) {
+    // `parent` is the frame of the nearest rect above, carried down so each rect is
+    // placed once per walk.
+    void visit(const Object& o, const RectFrame& parent, Rect clip) {
         if (!o.activeSelf() || o.isDestroyed()) return;
+        RectFrame frame = parent;
+        const RectTransform* rect = nullptr;
+        const ScrollList* list = nullptr;
         for (const auto& c : o.components()) {
-            if (auto* g = dynamic_cast<const Graphic*>(c.get()); g && g->enabled() && !g->isDestroyed()) emit(*g, clip);
+            if (c->isDestroyed()) continue;
+            if (auto* r = dynamic_cast<const RectTransform*>(c.get())) rect = r;
+            if (auto* l = dynamic_cast<const ScrollList*>(c.get())) list = l;
         }
-        auto* list = o.getComponent<ScrollList>();
-        auto* rect = o.getComponent<RectTransform>();
-        if (list && list->enabled() && list->clipsContent && rect) clip = clip.intersect(screenBounds(*rect));
-        for (const Object* child : o.children()) visit(*child, clip);
+        if (rect && !o.getComponent<Canvas>()) frame = rect->frameIn(parent);
+        for (const auto& c : o.components()) {
+            auto* g = dynamic_cast<const Graphic*>(c.get());
+            if (g && rect && g->enabled() && !g->isDestroyed()) emit(*g, frame, clip);
+        }
+        if (list && list->enabled() && list->clipsContent && rect) clip = clip.intersect(boundsOf(toScreen(quadOf(frame))));
+        for (const Object* child : o.children()) visit(*child, frame, clip);
     }
 
 private:
@@ -44,17 +54,15 @@ private:
         for (int i = 0; i < 4; ++i) s[i] = canvas_.canvasToScreen(q[i]);
         return s;
     }
-    Rect screenBounds(const RectTransform& r) const { return boundsOf(toScreen(r.canvasQuad())); }
+    static Quad quadOf(const RectFrame& f) { return f.toCanvas.applyTo(f.rect); }
 
-    void emit(const Graphic& g, Rect clip) {
-        auto* rect = g.rectTransform();
-        if (!rect) return;
+    void emit(const Graphic& g, const RectFrame& frame, Rect clip) {
         DrawItem item;
         item.object = &g.object();
         item.graphic = &g;
         item.image = dynamic_cast<const Image*>(&g);
         item.text = dynamic_cast<const Text*>(&g);
-        item.quad = toScreen(rect->canvasQuad());
+        item.quad = toScreen(quadOf(frame));
         item.clip = clip;
         Vec2 edge = item.quad[1] - item.quad[0];
         item.rotation = std::atan2(-edge.y, edge.x);
@@ -96,7 +104,7 @@ std::vector<DrawItem> buildDrawList(const Engine& engine) {
     std::vector<DrawItem> items;
     for (const Canvas* c : canvases) {
         const Rect window{{-1e9f, -1e9f}, {1e9f, 1e9f}};
-        Walker(*c, items).visit(c->object(), window);
+        Walker(*c, items).visit(c->object(), c->frame(), window);
     }
     return items;
 }

@@ -53,7 +53,10 @@ Rect RectTransform::localRect() const {
 
 RectFrame RectTransform::frame() const {
     if (auto* c = object().getComponent<Canvas>()) return c->frame();
-    RectFrame parent = parentFrame();
+    return frameIn(parentFrame());
+}
+
+RectFrame RectTransform::frameIn(const RectFrame& parent) const {
     Vec2 ps = parent.rect.size();
     Vec2 lo = parent.rect.min + mul(ps, anchorMin);
     Vec2 hi = parent.rect.min + mul(ps, anchorMax);
@@ -61,7 +64,9 @@ RectFrame RectTransform::frame() const {
     Vec3 s = transform().localScale();
     Affine2 local = Affine2::translation(reference + anchoredPosition()) *
                     Affine2::rotationScale(rollOf(transform()), {s.x, s.y});
-    return {parent.toCanvas * local, localRect()};
+    Vec2 size = mul(ps, anchorMax - anchorMin) + sizeDelta;
+    Rect rect{mul(pivot, size) * -1.0f, mul(Vec2{1 - pivot.x, 1 - pivot.y}, size)};
+    return {parent.toCanvas * local, rect};
 }
 
 Quad RectTransform::canvasQuad() const {

@@ -35,6 +35,8 @@ public:
     Vec2 size() const;
     Rect localRect() const;
     RectFrame frame() const;
+    // The frame given the frame of the parent rect (what a walk down the tree has at hand).
+    RectFrame frameIn(const RectFrame& parent) const;
     Quad canvasQuad() const;
     bool containsCanvasPoint(Vec2 point) const;
     // The canvas point in this rect's own space (pivot at the origin).

@@ -19,8 +19,10 @@ protected:
     void SetUp() override {
         EngineFixture::SetUp();
         Screen::setSize(1280, 720);
-        canvasObject = &engine().create("Canvas");
-        canvas = &canvasObject->addComponent<Canvas>();
+        build([&] {  // as a scene load makes it: the canvas wakes after the build
+            canvasObject = &engine().create("Canvas");
+            canvas = &canvasObject->addComponent<Canvas>();
+        });
     }
     void TearDown() override {
         Screen::setSize(1280, 720);
