@@ -315,15 +315,21 @@ void PhysicsWorld::rebuildBody(Entry& e) {
     btScalar mass = dynamic ? body.mass() : 0;
     btVector3 inertia(0, 0, 0);
     if (dynamic && children > 0) compound->calculateLocalInertia(mass, inertia);
-    btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, compound.get(), inertia);
-    info.m_friction = children > 0 ? friction / static_cast<float>(children) : 0.5f;
-    auto rb = std::make_unique<btRigidBody>(info);
-    rb->setUserPointer(&e);
-    rb->setWorldTransform(toBt(bodyPose.position, bodyPose.rotation));
-    rb->setInterpolationWorldTransform(rb->getWorldTransform());
+    // The Bullet body lives as long as the entry, so vehicles may keep pointing at it.
+    if (!e.object) {
+        btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, compound.get(), inertia);
+        e.object = std::make_unique<btRigidBody>(info);
+        e.object->setUserPointer(&e);
+        body.bullet_ = btRigidBody::upcast(e.object.get());
+    }
+    auto* bullet = body.bullet_;
+    bullet->setCollisionShape(compound.get());
+    bullet->setMassProps(mass, inertia);
+    bullet->updateInertiaTensor();
+    bullet->setFriction(children > 0 ? friction / static_cast<float>(children) : 0.5f);
+    bullet->setWorldTransform(toBt(bodyPose.position, bodyPose.rotation));
+    bullet->setInterpolationWorldTransform(bullet->getWorldTransform());
     e.last = bodyPose;
-    body.bullet_ = rb.get();
-    e.object = std::move(rb);
     e.compound = std::move(compound);  // after the body lets go of the old one
     body.applyState();
     if (dynamic) {
@@ -332,7 +338,6 @@ void PhysicsWorld::rebuildBody(Entry& e) {
     }
     if (children == 0) return;  // a body without solid colliders has nothing to simulate
 
-    auto* bullet = body.bullet_;
     if (dynamic) {
         // Sweep fast bodies so they cannot pass through thin walls in one step.
         btVector3 lo, hi;

@@ -40,6 +40,11 @@ void RigidBody::setUseGravity(bool use) {
     if (bullet_) applyState();
 }
 
+void RigidBody::setSleepAllowed(bool allowed) {
+    sleepAllowed_ = allowed;
+    if (bullet_) applyState();
+}
+
 void RigidBody::applyState() {
     int flags = bullet_->getCollisionFlags() & ~btCollisionObject::CF_KINEMATIC_OBJECT;
     if (kinematic_) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
@@ -47,7 +52,9 @@ void RigidBody::applyState() {
     if (kinematic_) {
         bullet_->setLinearVelocity({0, 0, 0});
         bullet_->setAngularVelocity({0, 0, 0});
-        bullet_->setActivationState(DISABLE_DEACTIVATION);
+    }
+    if (kinematic_ || !sleepAllowed_) {
+        bullet_->forceActivationState(DISABLE_DEACTIVATION);
     } else if (bullet_->getActivationState() == DISABLE_DEACTIVATION) {
         bullet_->forceActivationState(ACTIVE_TAG);
     }

@@ -32,6 +32,10 @@ public:
     bool useGravity() const { return useGravity_; }
     void setUseGravity(bool use);
 
+    // Bodies at rest fall asleep unless told not to (a car's suspension needs it).
+    bool sleepAllowed() const { return sleepAllowed_; }
+    void setSleepAllowed(bool allowed);
+
     Vec3 velocity() const;
     void setVelocity(Vec3 velocity);
     Vec3 angularVelocity() const;
@@ -54,6 +58,7 @@ private:
     float angularDrag_ = 0.05f;
     bool kinematic_ = false;
     bool useGravity_ = true;
+    bool sleepAllowed_ = true;
     Vec3 velocity_{};
     Vec3 angularVelocity_{};
     btRigidBody* bullet_ = nullptr;

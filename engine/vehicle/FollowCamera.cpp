@@ -1,0 +1,46 @@
+#include "engine/vehicle/FollowCamera.h"
+
+#include "engine/core/Engine.h"
+#include "engine/vehicle/CarController.h"
+#include "engine/vehicle/VehicleRegistry.h"
+
+namespace engine {
+
+void FollowCamera::setTarget(Object* target) {
+    target_ = target ? target->weak() : Weak<Object>{};
+    placed_ = false;
+}
+
+Object* FollowCamera::target() const {
+    if (Object* t = target_.get()) return t;
+    CarController* car = VehicleRegistry::activePlayerVehicle();
+    return car ? &car->object() : nullptr;
+}
+
+void FollowCamera::snap() { follow(1); }
+
+void FollowCamera::lateUpdate() {
+    if (!placed_) return snap();
+    follow(smoothing > 0 ? 1 - std::exp(-smoothing * Time::deltaTime()) : 1);
+}
+
+void FollowCamera::follow(float blend) {
+    Object* t = target();
+    if (!t) return;
+    placed_ = true;
+    const Transform& car = t->transform();
+    if (distance == 0 && height == 0) {
+        transform().setPose(car.transformPoint(bonnetOffset), car.rotation());
+        return;
+    }
+    Vec3 heading = car.forward();
+    heading.y = 0;
+    heading = heading.length() > 1e-3f ? heading.normalized() : Vec3::forward();
+    const Vec3 wanted = car.position() - heading * distance + Vec3::up() * height;
+    const Vec3 at = lerp(transform().position(), wanted, blend);
+    const Vec3 look = (car.position() + Vec3::up() * lookHeight - at).normalized();
+    const float pitch = std::asin(std::clamp(-look.y, -1.0f, 1.0f));
+    transform().setPose(at, Quat::euler(pitch, std::atan2(look.x, look.z), 0));
+}
+
+}  // namespace engine

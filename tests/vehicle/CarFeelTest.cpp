@@ -1,0 +1,131 @@
+// The car at parking speeds: top speed, brakes, standing still, reverse, turning and
+// walls, on the real Bullet world.
+#include "tests/vehicle/CarFixture.h"
+
+namespace vehicle_test {
+namespace {
+
+using CarFeelTest = CarFixture;
+
+TEST_F(CarFeelTest, ReachesAndHoldsItsMaximumSpeedWithoutPassingIt) {
+    struct Case { float maxSpeed, torque, torqueRpm; int preset; double within; } cases[] = {
+        {50, 300, 4000, 0, 20}, {80, 300, 4000, 0, 40}, {30, 400, 800, 3, 15}};
+    for (auto c : cases) {
+        fresh();
+        lot();
+        CarController& cc = car();
+        cc.maxSpeed = c.maxSpeed;
+        cc.maxEngineTorque = c.torque;
+        cc.maxEngineTorqueAtRPM = c.torqueRpm;
+        VehicleSettings::current().overrideBehavior = true;
+        VehicleSettings::current().behaviorIndex = c.preset;
+        advance(0.5);
+        float fastest = 0;
+        double reachedAt = -1, t = 0;
+        drive(cc, c.within + 5, 1, 0, 0, [&] {
+            t += kFrame;
+            fastest = std::max(fastest, cc.currentSpeed());
+            if (reachedAt < 0 && cc.currentSpeed() > c.maxSpeed - 3) reachedAt = t;
+            if (reachedAt >= 0 && t > reachedAt + 1) {
+                EXPECT_GT(cc.currentSpeed(), c.maxSpeed - 3) << "max " << c.maxSpeed << " t " << t;
+            }
+        });
+        EXPECT_GE(reachedAt, 0) << "max " << c.maxSpeed;
+        EXPECT_LE(reachedAt, c.within) << "max " << c.maxSpeed;
+        EXPECT_LE(fastest, c.maxSpeed + 0.01f) << "max " << c.maxSpeed;
+        EXPECT_EQ(cc.currentGear(), 5) << "max " << c.maxSpeed;
+    }
+}
+
+TEST_F(CarFeelTest, BrakesFrom50KmhToRestWithinAbout12Metres) {
+    lot();
+    CarController& cc = car();
+    advance(0.5);
+    cc.setCurrentSpeed(50);
+    Vec3 start = where(cc);
+    drive(cc, 4, 0, 0, 1);
+    EXPECT_LT(cc.currentSpeed(), 0.1f);
+    EXPECT_LT(distance(where(cc), start), 12.0f);
+    EXPECT_GT(distance(where(cc), start), 6.0f);  // a brake, not a wall
+}
+
+TEST_F(CarFeelTest, StaysPutForAMinuteOnFlatGroundAndOnASlopeWithTheBrakeHeld) {
+    struct Case { const char* ground; float slopeDegrees; float brake; } cases[] = {
+        {"flat", 0, 0}, {"5 degree slope", 5, 1}};
+    for (auto c : cases) {
+        fresh();
+        Quat tilt = Quat::axisAngle(Vec3::right(), -c.slopeDegrees * kDegToRad);
+        lot(tilt);
+        CarController& cc = car(tilt.rotate({0, 0.75f, 0}), tilt);
+        cc.setBrakeInput(c.brake);
+        advance(1.5);  // settle on the springs
+        Vec3 rest = where(cc);
+        float fastest = 0;
+        drive(cc, 60, 0, 0, c.brake, [&] { fastest = std::max(fastest, cc.currentSpeed()); });
+        EXPECT_LT(distance(where(cc), rest), 0.01f) << c.ground;
+        EXPECT_LT(fastest, 0.05f) << c.ground;
+    }
+}
+
+TEST_F(CarFeelTest, ReversesFromStandstill) {
+    struct Case { const char* how; bool lever; bool brakeReverses; float throttle, brake; } cases[] = {
+        {"gear lever and throttle", true, false, 1, 0}, {"holding the brake", false, true, 0, 1}};
+    for (auto c : cases) {
+        fresh();
+        lot();
+        CarController& cc = car();
+        cc.brakeReverses = c.brakeReverses;
+        cc.setReverse(c.lever);
+        advance(0.5);
+        drive(cc, 3, c.throttle, 0, c.brake);
+        EXPECT_TRUE(cc.reversing()) << c.how;
+        EXPECT_LT(cc.forwardSpeed(), -5) << c.how;
+        EXPECT_LT(where(cc).z, -2) << c.how;
+    }
+}
+
+TEST_F(CarFeelTest, TurnsAFullCircleInsideTwelveMetresWallToWall) {
+    lot();
+    CarController& cc = car();
+    advance(0.5);
+    float lo[2] = {1e9f, 1e9f}, hi[2] = {-1e9f, -1e9f};
+    float turned = 0, lastYaw = cc.transform().rotation().yaw();
+    drive(cc, 20, 0, 1, 0, [&] {
+        cc.setThrottleInput(cc.currentSpeed() < 10 ? 0.5f : 0);  // parking pace
+        float yaw = cc.transform().rotation().yaw();
+        float d = yaw - lastYaw;
+        if (d > kPi) d -= 2 * kPi;
+        if (d < -kPi) d += 2 * kPi;
+        lastYaw = yaw;
+        if (turned < 2 * kPi) {
+            turned += d;
+            for (float sx : {-0.5f, 0.5f}) {
+                for (float sz : {-0.5f, 0.5f}) {
+                    Vec3 corner = cc.transform().transformPoint({sx * kCarSize.x, 0, sz * kCarSize.z});
+                    lo[0] = std::min(lo[0], corner.x), hi[0] = std::max(hi[0], corner.x);
+                    lo[1] = std::min(lo[1], corner.z), hi[1] = std::max(hi[1], corner.z);
+                }
+            }
+        }
+    });
+    EXPECT_GE(turned, 2 * kPi);  // steering right turns clockwise seen from above
+    EXPECT_LT(hi[0] - lo[0], 12.0f);
+    EXPECT_LT(hi[1] - lo[1], 12.0f);
+}
+
+TEST_F(CarFeelTest, HitsAWallAtMaximumSpeedWithoutPassingThrough) {
+    lot();
+    Object& wall = engine().create("Wall");
+    wall.transform().setPosition({0, 1, 60});
+    wall.addComponent<BoxCollider>(Vec3{20, 2, 0.2f});
+    CarController& cc = car();
+    cc.maxSpeed = 80;
+    advance(0.5);
+    cc.setCurrentSpeed(80);
+    drive(cc, 4, 1);
+    EXPECT_LT(where(cc).z + kCarSize.z / 2, 60.0f);
+    EXPECT_GT(where(cc).z, 50.0f);  // it got there
+}
+
+}  // namespace
+}  // namespace vehicle_test
