@@ -48,6 +48,7 @@ void AdNetwork::post(std::function<void()> callback, double delaySeconds) {
 }
 
 void AdNetwork::requestLoad(const std::string& unitId, LoadCompletion completion) {
+    ++loadRequests_;
     auto fail = [this, &completion](std::string message) {
         post([completion, message] { completion(AdError{message}); });
     };

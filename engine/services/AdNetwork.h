@@ -78,6 +78,8 @@ public:
     // For ads and banners of this network.
     using LoadCompletion = std::function<void(std::optional<AdError>)>;
     void requestLoad(const std::string& unitId, LoadCompletion completion);
+    // Load requests received so far, banners included (what the ad server would count).
+    int loadRequestCount() const { return loadRequests_; }
     void post(std::function<void()> callback, double delaySeconds = 0);
     // Puts `ad` on screen; `onEarned` runs once when a rewarded ad is watched to the end.
     void present(std::shared_ptr<FullScreenAd> ad, std::function<void(const AdReward&)> onEarned);
@@ -98,6 +100,7 @@ private:
     MainThreadQueue queue_;
     std::optional<Showing> showing_;
     std::vector<std::weak_ptr<BannerView>> banners_;
+    int loadRequests_ = 0;
     bool initialized_ = false;
     bool mainThreadEvents_ = false;
 };

@@ -1,0 +1,7 @@
+#include "game/ads/HideBannerOnEnable.h"
+
+#include "game/ads/AdManager_KX.h"
+
+void HideBannerOnEnable::onEnable() {
+    if (auto* ads = AdManager_KX::Instance) ads->HideRectBannerAd();
+}
