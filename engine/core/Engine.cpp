@@ -115,7 +115,8 @@ void Engine::frame(float realSeconds) {
         k.inFixedStep = true;
         k.deltaTime = k.fixedDeltaTime;
         forEachLive([](Component& c) { c.fixedUpdate(); });
-        for (auto& s : systems_) s->fixedStep(k.fixedDeltaTime);
+        // By index: a step may install a system on first use (audio, tweens).
+        for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->fixedStep(k.fixedDeltaTime);
         k.fixedTime += k.fixedDeltaTime;
         ++k.fixedStepCount;
         k.inFixedStep = false;
@@ -127,7 +128,7 @@ void Engine::frame(float realSeconds) {
     forEachLive([](Component& c) { c.update(); });
     scheduler_.tick(k.frameCount, k.time, k.unscaledTime);
     forEachLive([](Component& c) { c.lateUpdate(); });
-    for (auto& s : systems_) s->frameStep(k.deltaTime);
+    for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->frameStep(k.deltaTime);
 
     flushDestroyed();
     scenes_.endOfFrame();

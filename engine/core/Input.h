@@ -21,7 +21,8 @@ public:
     float getAxis(std::string_view name) const;
     void setAxis(const std::string& name, float value);
 
-    // Pointer in window pixels; held while the mouse button or a touch is down.
+    // Pointer in window pixels (origin top-left, +y down); held while the mouse button
+    // or a touch is down.
     Vec2 pointerPosition() const { return pointer_; }
     bool pointerHeld() const { return pointerHeld_; }
     // Horizontal pointer movement of this frame, in reference-canvas pixels / 20

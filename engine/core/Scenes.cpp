@@ -76,7 +76,7 @@ void SceneManager::endOfFrame() {
 
 void SceneManager::activate(const std::string& name) {
     engine_.clearScene();
-    for (auto& s : engine_.systems_) s->sceneChanged();
+    for (std::size_t i = 0; i < engine_.systems_.size(); ++i) engine_.systems_[i]->sceneChanged();
     active_ = name;
     Engine::BuildScope scope(engine_);
     scenes_.at(name).build(engine_);
