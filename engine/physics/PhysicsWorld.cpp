@@ -56,6 +56,22 @@ struct PhysicsWorld::Entry {
     std::unique_ptr<btCollisionObject> object;  // a btRigidBody for bodies
     bool inWorld = false;
     Pose last{};
+    // The object's own local pose when `last` was taken, for a cheap unmoved test
+    // on objects without a parent.
+    Pose lastLocal{};
+    Vec3 lastScale{};
+
+    bool unmovedRoot() const {
+        const Transform& t = (body ? body->object() : collider->object()).transform();
+        return !t.object().parent() && t.localPosition() == lastLocal.position &&
+               t.localRotation() == lastLocal.rotation && t.localScale() == lastScale;
+    }
+    void remember(Pose pose) {
+        last = pose;
+        const Transform& t = (body ? body->object() : collider->object()).transform();
+        lastLocal = {t.localPosition(), t.localRotation()};
+        lastScale = t.localScale();
+    }
 
     bool isTrigger() const { return collider && collider->isTrigger(); }
     // Part of a body's compound rather than an object of its own.
@@ -218,8 +234,19 @@ void PhysicsWorld::refresh(RigidBody& body) {
     structureDirty_ = true;
 }
 
+void PhysicsWorld::enterWorld(Entry& e, int group, int mask) {
+    if (auto* rb = btRigidBody::upcast(e.object.get())) {
+        world_->addRigidBody(rb, group, mask);
+    } else {
+        world_->addCollisionObject(e.object.get(), group, mask);
+    }
+    e.inWorld = true;
+    inWorld_.push_back(&e);
+}
+
 void PhysicsWorld::removeFromWorld(Entry& e) {
     if (!e.inWorld) return;
+    std::erase(inWorld_, &e);
     if (auto* rb = btRigidBody::upcast(e.object.get())) {
         world_->removeRigidBody(rb);
     } else {
@@ -274,7 +301,7 @@ void PhysicsWorld::rebuildStandalone(Entry& e) {
     object->setFriction(e.collider->friction());
     Pose pose = shapePose(*e.collider);
     object->setWorldTransform(toBt(pose.position, pose.rotation));
-    e.last = pose;
+    e.remember(pose);
     int flags = e.parentBody ? btCollisionObject::CF_KINEMATIC_OBJECT
                              : btCollisionObject::CF_STATIC_OBJECT;
     int group = kStaticGroup, mask = kAll ^ (kStaticGroup | kTriggerGroup);
@@ -287,9 +314,11 @@ void PhysicsWorld::rebuildStandalone(Entry& e) {
         mask = kAll ^ kStaticGroup;
     }
     object->setCollisionFlags(flags);
+    // As Bullet does for static bodies: asleep, so their bounds are not refreshed
+    // every step (sync() refreshes them when the object moves).
+    if (!e.parentBody) object->setActivationState(ISLAND_SLEEPING);
     e.object = std::move(object);
-    world_->addCollisionObject(e.object.get(), group, mask);
-    e.inWorld = true;
+    enterWorld(e, group, mask);
 }
 
 void PhysicsWorld::rebuildBody(Entry& e) {
@@ -329,7 +358,7 @@ void PhysicsWorld::rebuildBody(Entry& e) {
     bullet->setFriction(children > 0 ? friction / static_cast<float>(children) : 0.5f);
     bullet->setWorldTransform(toBt(bodyPose.position, bodyPose.rotation));
     bullet->setInterpolationWorldTransform(bullet->getWorldTransform());
-    e.last = bodyPose;
+    e.remember(bodyPose);
     e.compound = std::move(compound);  // after the body lets go of the old one
     body.applyState();
     if (dynamic) {
@@ -346,18 +375,17 @@ void PhysicsWorld::rebuildBody(Entry& e) {
         btScalar smallest = std::min({extent.x(), extent.y(), extent.z()});
         bullet->setCcdMotionThreshold(smallest * 0.5f);
         bullet->setCcdSweptSphereRadius(smallest * 0.8f);
-        world_->addRigidBody(bullet, kDynamicGroup, kAll);
+        enterWorld(e, kDynamicGroup, kAll);
     } else if (body.isKinematic()) {
-        world_->addRigidBody(bullet, kKinematicGroup, kAll ^ kStaticGroup);
+        enterWorld(e, kKinematicGroup, kAll ^ kStaticGroup);
     } else {
-        world_->addRigidBody(bullet, kStaticGroup, kAll ^ (kStaticGroup | kTriggerGroup));
+        enterWorld(e, kStaticGroup, kAll ^ (kStaticGroup | kTriggerGroup));
     }
-    e.inWorld = true;
 }
 
 void PhysicsWorld::pushPoses() {
-    for (auto& [_, e] : entries_) {
-        if (!e->inWorld) continue;
+    for (Entry* e : inWorld_) {
+        if (e->unmovedRoot()) continue;
         if (e->body) {
             Pose now = poseOf(e->body->object());
             if (now == e->last) continue;
@@ -365,20 +393,20 @@ void PhysicsWorld::pushPoses() {
             rb->setWorldTransform(toBt(now.position, now.rotation));
             rb->setInterpolationWorldTransform(rb->getWorldTransform());
             rb->activate(true);
-            e->last = now;
-        } else if (e->collider) {
+            e->remember(now);
+        } else {
             Pose now = shapePose(*e->collider);
             if (now == e->last) continue;
             e->object->setWorldTransform(toBt(now.position, now.rotation));
             world_->updateSingleAabb(e->object.get());
-            e->last = now;
+            e->remember(now);
         }
     }
 }
 
 void PhysicsWorld::applyDrag(float dt) {
-    for (auto& [_, e] : entries_) {
-        if (!e->body || !e->inWorld || e->body->isKinematic()) continue;
+    for (Entry* e : inWorld_) {
+        if (!e->body || e->body->isKinematic()) continue;
         auto* rb = e->body->bullet();
         if (!rb->isActive()) continue;
         rb->setLinearVelocity(rb->getLinearVelocity() / (1 + e->body->drag() * dt));
@@ -387,14 +415,14 @@ void PhysicsWorld::applyDrag(float dt) {
 }
 
 void PhysicsWorld::pullPoses() {
-    for (auto& [_, e] : entries_) {
-        if (!e->body || !e->inWorld || e->body->isKinematic()) continue;
+    for (Entry* e : inWorld_) {
+        if (!e->body || e->body->isKinematic()) continue;
         auto* rb = e->body->bullet();
         if (!rb->isActive()) continue;
         const btTransform& t = rb->getWorldTransform();
         Object& o = e->body->object();
         o.transform().setPose(fromBt(t.getOrigin()), fromBt(t.getRotation()));
-        e->last = poseOf(o);
+        e->remember(poseOf(o));
     }
 }
 

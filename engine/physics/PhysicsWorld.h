@@ -92,6 +92,7 @@ private:
     void resolveStructure();
     void rebuildBody(Entry& body);
     void rebuildStandalone(Entry& collider);
+    void enterWorld(Entry& entry, int group, int mask);
     void removeFromWorld(Entry& entry);
     void pushPoses();
     void applyDrag(float dt);
@@ -109,6 +110,7 @@ private:
     std::unique_ptr<btDiscreteDynamicsWorld> world_;
 
     std::unordered_map<const Component*, std::unique_ptr<Entry>> entries_;
+    std::vector<Entry*> inWorld_;  // entries with an object in the Bullet world
     std::vector<btActionInterface*> actions_;
     std::map<PairKey, Pair> touching_;
     std::deque<Event> events_;

@@ -3,6 +3,8 @@
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 #include <btBulletDynamicsCommon.h>
 
+#include <vector>
+
 #include "engine/physics/PhysicsWorld.h"
 
 namespace engine {
@@ -54,38 +56,62 @@ public:
 
     void* castRay(const btVector3& from, const btVector3& to,
                   btVehicleRaycasterResult& result) override {
-        struct Closest : btCollisionWorld::ClosestRayResultCallback {
-            Closest(const btVector3& a, const btVector3& b, const btCollisionObject& self)
-                : ClosestRayResultCallback(a, b), self(self) {}
-            btScalar addSingleResult(btCollisionWorld::LocalRayResult& hit,
-                                     bool normalInWorldSpace) override {
-                const btCollisionObject& object = *hit.m_collisionObject;
-                if (&object == &self || !object.hasContactResponse()) return m_closestHitFraction;
-                if (object.getCollisionShape()->getShapeType() == BOX_SHAPE_PROXYTYPE) {
-                    btScalar fraction;
-                    btVector3 normal;
-                    if (!rayBox(object, *static_cast<const btBoxShape*>(object.getCollisionShape()),
-                                m_rayFromWorld, m_rayToWorld, fraction, normal)) {
-                        return m_closestHitFraction;
-                    }
-                    hit.m_hitFraction = fraction;
-                    hit.m_hitNormalLocal = normal;
-                    normalInWorldSpace = true;
+        // Candidates from the broadphase; boxes (ground slabs, kerbs) get an exact
+        // slab test, other shapes Bullet's GJK cast. Bullet's default convex cast
+        // is too noisy against large boxes for a suspension.
+        struct Candidates : btBroadphaseRayCallback {
+            Candidates(const btVector3& from, const btVector3& to) {
+                btVector3 dir = (to - from).normalized();
+                for (int i = 0; i < 3; ++i) {
+                    m_rayDirectionInverse[i] = dir[i] == 0 ? BT_LARGE_FLOAT : 1 / dir[i];
+                    m_signs[i] = m_rayDirectionInverse[i] < 0;
                 }
-                if (hit.m_hitFraction > m_closestHitFraction) return m_closestHitFraction;
-                return ClosestRayResultCallback::addSingleResult(hit, normalInWorldSpace);
+                m_lambda_max = dir.dot(to - from);
             }
-            const btCollisionObject& self;
-        } closest(from, to, self_);
-        // The default convex ray cast is noisy against large boxes (a ground slab);
-        // the GJK cast is exact enough for a suspension.
-        closest.m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
-        world_.bullet().rayTest(from, to, closest);
-        if (!closest.hasHit()) return nullptr;
-        result.m_hitPointInWorld = closest.m_hitPointWorld;
-        result.m_hitNormalInWorld = closest.m_hitNormalWorld.normalized();
-        result.m_distFraction = closest.m_closestHitFraction;
-        return const_cast<btCollisionObject*>(closest.m_collisionObject);
+            bool process(const btBroadphaseProxy* proxy) override {
+                objects.push_back(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+                return true;
+            }
+            std::vector<const btCollisionObject*> objects;
+        } candidates(from, to);
+        auto& bullet = world_.bullet();
+        bullet.getBroadphase()->rayTest(from, to, candidates);
+
+        const btCollisionObject* closest = nullptr;
+        btScalar best = 1;
+        btVector3 bestNormal(0, 1, 0);
+        for (const btCollisionObject* object : candidates.objects) {
+            if (object == &self_ || !object->hasContactResponse()) continue;
+            btScalar fraction;
+            btVector3 normal;
+            const btCollisionShape* shape = object->getCollisionShape();
+            if (shape->getShapeType() == BOX_SHAPE_PROXYTYPE) {
+                if (!rayBox(*object, *static_cast<const btBoxShape*>(shape), from, to, fraction,
+                            normal)) {
+                    continue;
+                }
+            } else {
+                btCollisionWorld::ClosestRayResultCallback single(from, to);
+                single.m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
+                btCollisionWorld::rayTestSingle(btTransform(btMatrix3x3::getIdentity(), from),
+                                                btTransform(btMatrix3x3::getIdentity(), to),
+                                                const_cast<btCollisionObject*>(object), shape,
+                                                object->getWorldTransform(), single);
+                if (!single.hasHit()) continue;
+                fraction = single.m_closestHitFraction;
+                normal = single.m_hitNormalWorld;
+            }
+            if (fraction < best) {
+                best = fraction;
+                bestNormal = normal;
+                closest = object;
+            }
+        }
+        if (!closest) return nullptr;
+        result.m_hitPointInWorld = from.lerp(to, best);
+        result.m_hitNormalInWorld = bestNormal.normalized();
+        result.m_distFraction = best;
+        return const_cast<btCollisionObject*>(closest);
     }
 
 private:
