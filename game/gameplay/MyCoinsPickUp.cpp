@@ -1,0 +1,47 @@
+#include "game/gameplay/MyCoinsPickUp.h"
+
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "game/gameplay/ModeManagers.h"
+#include "game/gameplay/SceneObjects.h"
+#include "game/state/Keys.h"
+
+using namespace engine;
+
+namespace {
+constexpr int kCoinValue = 10;
+constexpr double kCreditDelaySeconds = 1;
+}  // namespace
+
+const Operations& MyCoinsPickUp::operations() const {
+    static const auto ops = Operations::of<MyCoinsPickUp>({{"StopParticles", &MyCoinsPickUp::StopParticles}});
+    return ops;
+}
+
+void MyCoinsPickUp::update() {
+    Vec3 turn = Rotation * (Speed * Time::deltaTime() * kDegToRad);
+    auto& t = transform();
+    t.setLocalRotation(t.localRotation() * Quat::euler(turn.x, turn.y, turn.z));
+}
+
+void MyCoinsPickUp::onTriggerEnter(Object& other) {
+    if (other.tag != "Player") return;
+    scene_objects::setActive(coinAttractor, true);
+    invoke("StopParticles", kCreditDelaySeconds);
+    int r = object().engine().random().range(0, 3);
+    mode_managers::withManager([r](auto& m) {
+        const AudioClip* praise[] = {m.goodJob, m.excellent, m.wow};
+        scene_objects::play(m.audioSource, praise[r]);
+    });
+    object().setActive(false);
+}
+
+void MyCoinsPickUp::StopParticles() {
+    scene_objects::setActive(coinAttractor, false);
+    coin = Prefs::getInt(keys::Coins) + kCoinValue;
+    Prefs::setInt(keys::Coins, coin);
+    mode_managers::withManager([this](auto& m) {
+        if (m.coinText) m.coinText->text = std::to_string(coin);
+    });
+}
