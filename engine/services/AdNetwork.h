@@ -53,6 +53,8 @@ public:
     // Replaces the settings; the fill draws start again from the new seed.
     void configure(const AdNetworkSettings& settings);
     const AdNetworkSettings& settings() const { return settings_; }
+    // The window layer reports the screen in density-independent pixels.
+    void setScreenSize(Vec2 size) { settings_.screenSize = size; }
 
     // SDK calls of the game.
     void setRaiseEventsOnMainThread(bool enabled) { mainThreadEvents_ = enabled; }
