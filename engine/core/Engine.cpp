@@ -15,7 +15,8 @@ Engine::Engine(EngineConfig config)
     : scenes_(*this),
       prefs_(std::make_unique<SqlitePrefStore>(config.prefsPath)),
       random_(config.seed),
-      device_(config.device ? std::move(config.device) : std::make_unique<HeadlessDevice>()) {
+      device_(config.device ? std::move(config.device) : std::make_unique<HeadlessDevice>()),
+      dataDir_(std::move(config.dataDir)) {
     if (current_) throw std::logic_error("only one engine may run at a time");
     current_ = this;
 }

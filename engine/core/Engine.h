@@ -22,6 +22,7 @@ namespace engine {
 
 struct EngineConfig {
     std::string prefsPath = ":memory:";
+    std::string dataDir;  // where services keep their files; empty: nowhere (tests)
     std::uint32_t seed = 1;
     std::unique_ptr<Device> device;  // a HeadlessDevice when empty
 };
@@ -103,6 +104,7 @@ public:
     Input& input() { return input_; }
     Random& random() { return random_; }
     Device& device() { return *device_; }
+    const std::string& dataDirectory() const { return dataDir_; }
 
     // While a scene is being built, awake and onEnable wait for the build to finish.
     class BuildScope {
@@ -140,6 +142,7 @@ private:
     Input input_;
     Random random_;
     std::unique_ptr<Device> device_;
+    std::string dataDir_;
     std::vector<std::unique_ptr<Object>> objects_;
     std::vector<Component*> components_;
     std::vector<Object*> pendingDestroy_;

@@ -17,7 +17,7 @@ std::string_view dependencyStatusName(DependencyStatus status) {
     return "UnavailableMissing";
 }
 
-AnalyticsService::AnalyticsService(Engine&) {}
+AnalyticsService::AnalyticsService(Engine& engine) : directory_(engine.dataDirectory()) {}
 
 AnalyticsService::~AnalyticsService() { waitForChecks(); }
 
