@@ -1,0 +1,136 @@
+#include "game/menu/MyCarSelection.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "game/menu/MenuServices.h"
+#include "game/menu/MyUiController.h"
+#include "game/state/Keys.h"
+
+using namespace engine;
+
+namespace {
+void setActive(Object* o, bool active) {
+    if (o) o->setActive(active);
+}
+void setActive(Component* c, bool active) {
+    if (c) c->object().setActive(active);
+}
+}  // namespace
+
+const Operations& MyCarSelection::operations() const {
+    static const auto ops = Operations::of<MyCarSelection>({
+        {"SelectCar", &MyCarSelection::SelectCar},
+        {"changeNextCar", &MyCarSelection::changeNextCar},
+        {"changePreviousCar", &MyCarSelection::changePreviousCar},
+        {"buyCar", &MyCarSelection::buyCar},
+        {"WatchAdToUnlockCar", &MyCarSelection::WatchAdToUnlockCar},
+        {"UnlockSelectedCar", &MyCarSelection::UnlockSelectedCar},
+    });
+    return ops;
+}
+
+void MyCarSelection::start() {
+    instance = this;
+    for (CarsDetails& car : carDetails) {
+        car.isCarUnlocked = car.carPrice == 0 || Prefs::getInt(keys::carUnlocked(car.carName)) == 1;
+    }
+    Prefs::setInt(keys::SelectedCar, 0);
+    currentCarIndex = Prefs::getInt(keys::SelectedCar);
+    for (Object* model : carModels) setActive(model, false);
+    if (currentCarIndex < static_cast<int>(carModels.size())) setActive(carModels[currentCarIndex], true);
+}
+
+void MyCarSelection::onDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void MyCarSelection::SelectCar() {
+    if (auto* menu = MyUiController::instance; menu && !menu->isDestroyed()) {
+        setActive(menu->carSelectionPanel, false);
+        setActive(menu->modeSelectionPanel, true);
+        menu->scaleModeCards(1);
+        if (menu::adService()) {
+            menu::openInterstitial();
+            setActive(menu->carSelectionPanel, false);
+            setActive(menu->modeSelectionPanel, true);
+        }
+    }
+}
+
+void MyCarSelection::show(int index) {
+    if (currentCarIndex < static_cast<int>(carModels.size())) setActive(carModels[currentCarIndex], false);
+    currentCarIndex = index;
+    if (currentCarIndex < static_cast<int>(carModels.size())) setActive(carModels[currentCarIndex], true);
+    Prefs::setInt(keys::SelectedCar, currentCarIndex);
+}
+
+void MyCarSelection::changeNextCar() {
+    if (carCount() == 0) return;
+    show(currentCarIndex + 1 >= carCount() ? 0 : currentCarIndex + 1);
+}
+
+void MyCarSelection::changePreviousCar() {
+    if (carCount() == 0) return;
+    show(currentCarIndex - 1 < 0 ? carCount() - 1 : currentCarIndex - 1);
+}
+
+void MyCarSelection::showLocked(bool locked) {
+    setActive(buyBtn, locked);
+    setActive(playBtn, !locked);
+    setActive(priceTextParent, locked);
+    setActive(watchAdToUnlockCar, locked);
+}
+
+void MyCarSelection::CheckForCarUnlock() {
+    if (currentCarIndex < 0 || currentCarIndex >= carCount()) return;
+    const CarsDetails& car = carDetails[currentCarIndex];
+    showLocked(!car.isCarUnlocked);
+    if (!car.isCarUnlocked && priceTextParent) {
+        if (auto* label = priceTextParent->getComponentInChildren<Text>(true)) {
+            label->text = std::to_string(car.carPrice);
+        }
+    }
+    CarsSpecs();
+}
+
+void MyCarSelection::CarsSpecs() {
+    if (currentCarIndex < 0 || currentCarIndex >= static_cast<int>(carSpecs.size())) return;
+    const content::CarSpecBars& bars = carSpecs[currentCarIndex];
+    struct Bar {
+        Image* image;
+        float fill;
+    };
+    for (Bar bar : {Bar{speedImage, bars.speed}, Bar{brakeImage, bars.brake},
+                    Bar{accelerationImage, bars.acceleration}, Bar{handlingImage, bars.handling}}) {
+        if (bar.image) bar.image->setFillAmount(bar.fill);
+    }
+}
+
+void MyCarSelection::buyCar() {
+    if (currentCarIndex < 0 || currentCarIndex >= carCount()) return;
+    CarsDetails& car = carDetails[currentCarIndex];
+    if (Prefs::getInt(keys::Coins) < car.carPrice) {
+        setActive(notEnoughCoinsPanel, true);
+        Log::debug("You Don't Have Enough Coins to Unlock this Car");
+        return;
+    }
+    // One commit: a car is never unlocked without its price paid, nor paid for and locked.
+    Prefs::transaction([&] {
+        Prefs::setInt(keys::carUnlocked(car.carName), 1);
+        Prefs::setInt(keys::SelectedCar, currentCarIndex);
+        Prefs::setInt(keys::Coins, Prefs::getInt(keys::Coins) - car.carPrice);
+    });
+    car.isCarUnlocked = true;  // the next refresh swaps the buttons
+}
+
+void MyCarSelection::WatchAdToUnlockCar() {
+    menu::offerReward(RewardAction::of(*this, &MyCarSelection::UnlockSelectedCar));
+}
+
+void MyCarSelection::UnlockSelectedCar() {
+    if (currentCarIndex < 0 || currentCarIndex >= carCount()) return;
+    CarsDetails& car = carDetails[currentCarIndex];
+    car.isCarUnlocked = true;
+    Prefs::setInt(keys::carUnlocked(car.carName), 1);
+    showLocked(false);
+}

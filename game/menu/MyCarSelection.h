@@ -1,0 +1,54 @@
+#pragma once
+// The showroom: browsing the cars, the four specification bars, buying with coins,
+// unlocking by a rewarded ad, and going on to the mode page with the car shown. The
+// car to drive is stored under "SelectedCar" on every step.
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/content/CarData.h"
+#include "game/menu/CarsDetails.h"
+
+class MyCarSelection : public engine::Component {
+public:
+    static inline MyCarSelection* instance = nullptr;
+
+    int currentCarIndex = 0;
+    std::vector<engine::Object*> carModels;
+    std::vector<CarsDetails> carDetails;
+    // The bars of each car, in the same order (from the car data).
+    std::vector<content::CarSpecBars> carSpecs;
+    engine::Button* buyBtn = nullptr;
+    engine::Button* playBtn = nullptr;
+    engine::Button* watchAdToUnlockCar = nullptr;
+    engine::Object* priceTextParent = nullptr;
+    engine::Text* priceText = nullptr;
+    engine::Object* notEnoughCoinsPanel = nullptr;
+    engine::Image* speedImage = nullptr;
+    engine::Image* brakeImage = nullptr;
+    engine::Image* accelerationImage = nullptr;
+    engine::Image* handlingImage = nullptr;
+
+    void start() override;
+    void update() override { CheckForCarUnlock(); }
+    void onDestroy() override;
+
+    void SelectCar();
+    void changeNextCar();
+    void changePreviousCar();
+    void CheckForCarUnlock();
+    void CarsSpecs();
+    void buyCar();
+    void WatchAdToUnlockCar();
+    void UnlockSelectedCar();
+
+    const engine::Operations& operations() const override;
+
+private:
+    void show(int index);
+    void showLocked(bool locked);
+    int carCount() const { return static_cast<int>(carDetails.size()); }
+};
