@@ -1,21 +1,48 @@
 #include "engine/app/Application.h"
 
+#include <chrono>
 #include <iostream>
 
 #include "engine/app/HeadlessRunner.h"
 #include "engine/app/Options.h"
+#include "engine/app/PrefsDump.h"
+#include "engine/app/ScriptPlayer.h"
+#include "engine/app/WindowedRunner.h"
+#include "engine/app/demo/DemoScene.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/render/WindowDevice.h"
 
 namespace engine {
+namespace {
+
+std::filesystem::path contentDir() {
+    if (const char* env = std::getenv("BAYLINE_CONTENT_DIR"); env && *env) return env;
+    return BAYLINE_CONTENT_DIR;
+}
+
+}  // namespace
 
 int runApplication(int argc, char** argv, const GameDefinition& game) {
+    const auto started = std::chrono::steady_clock::now();
     AppOptions options;
     if (auto code = parseOptions(argc, argv, options)) return *code;
 
     std::filesystem::path dataDir = resolveDataDir(options.dataDir);
     std::error_code ec;
     std::filesystem::create_directories(dataDir, ec);
+
+    std::optional<ScriptPlayer> script;
+    if (!options.script.empty()) {
+        std::string error;
+        auto parsed = loadScript(options.script, error);
+        if (!parsed) {
+            std::cerr << "bayline: " << error << "\n";
+            return 2;
+        }
+        script.emplace(std::move(*parsed), ScriptHooks{});
+    }
 
     Log::setLevel(options.logLevel);
     Log::addSink(std::make_unique<ConsoleSink>());
@@ -24,17 +51,55 @@ int runApplication(int argc, char** argv, const GameDefinition& game) {
 
     EngineConfig config;
     config.prefsPath = (dataDir / "prefs.db").string();
+    config.dataDir = dataDir.string();
     config.seed = options.seed;
+    WindowDevice* window = nullptr;
+    if (!options.headless) {
+        auto device = std::make_unique<WindowDevice>();
+        window = device.get();
+        config.device = std::move(device);
+    }
+    const std::filesystem::path prefsFile = config.prefsPath;
     Engine engine(std::move(config));
+    AudioSystem::current().setSoundDirectory(contentDir() / "sounds");
+    registerDemoScene(engine);
     game.registerScenes(engine);
 
     std::string scene = options.scene.empty() ? game.firstScene : options.scene;
     if (!engine.scenes().isRegistered(scene)) {
         std::cerr << "bayline: unknown scene \"" << scene << "\"\n";
+        Log::clearSinks();
         return 2;
     }
+    if (script) {
+        script->hooks().dumpPrefs = [prefsFile](const std::string& out) {
+            std::string error;
+            if (dumpPrefsJson(prefsFile, out, error)) return true;
+            Log::error(error);
+            return false;
+        };
+    }
     Log::debug("data directory: " + dataDir.string());
-    int code = runHeadless(engine, scene, options.frames < 0 ? 600 : options.frames);
+    ScriptPlayer* player = script ? &*script : nullptr;
+    int code = 0;
+    if (options.headless) {
+        int frames = options.frames >= 0 ? options.frames : player ? -1 : 600;
+        code = runHeadless(engine, scene, frames, player);
+    } else {
+        WindowedRun run;
+        run.scene = scene;
+        run.frames = options.frames >= 0 ? options.frames : options.screenshot.empty() ? -1 : 60;
+        run.screenshot = options.screenshot;
+        run.script = player;
+        run.dataDir = dataDir;
+        run.contentDir = contentDir();
+        run.fullscreen = options.fullscreen;
+        run.vsync = options.vsync && options.screenshot.empty() && !player;
+        run.shadowMapSize = options.shadowMapSize;
+        run.frameStats = options.frameStats;
+        run.started = started;
+        code = runWindowed(engine, *window, run);
+    }
     Log::clearSinks();
     return code;
 }

@@ -16,6 +16,13 @@ std::optional<int> parseOptions(int argc, char** argv, AppOptions& out) {
         ->check(CLI::NonNegativeNumber);
     app.add_option("--data-dir", out.dataDir, "Where the saved game and logs live");
     app.add_option("--seed", out.seed, "Seed of the game's random numbers");
+    app.add_option("--screenshot", out.screenshot, "Write a PNG of the last frame (with --frames)");
+    app.add_option("--script", out.script, "Play a file of timed actions, then exit");
+    app.add_flag("--fullscreen", out.fullscreen, "Start in fullscreen (F11 toggles)");
+    app.add_flag("!--no-vsync", out.vsync, "Do not wait for the display's refresh");
+    app.add_option("--shadow-size", out.shadowMapSize, "Shadow map size in pixels, 0 for no shadows")
+        ->check(CLI::Range(0, 8192));
+    app.add_flag("--frame-stats", out.frameStats, "Log start-up and frame-time figures at exit");
     app.add_option("--log-level", level, "debug, warning or error")
         ->check(CLI::IsMember({"debug", "warning", "error"}));
     try {

@@ -16,6 +16,12 @@ struct AppOptions {
     std::string dataDir;        // empty: BAYLINE_DATA_DIR, then the XDG data dir
     std::uint32_t seed = 1;
     LogLevel logLevel = LogLevel::Debug;
+    std::string screenshot;     // windowed: write the last of `frames` frames here
+    std::string script;         // a file of timed actions (Script.h)
+    bool fullscreen = false;
+    bool vsync = true;
+    int shadowMapSize = 2048;   // 0 turns shadows off
+    bool frameStats = false;    // log first-frame and frame-time figures at exit
 };
 
 // Parses argv. Returns an exit code when the process should stop now (help: 0,

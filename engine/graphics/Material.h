@@ -22,6 +22,7 @@ struct Material {
     Color skyHorizon{0.75f, 0.85f, 0.95f, 1};
     Color skyZenith{0.25f, 0.45f, 0.85f, 1};
     bool starry = false;
+    bool operator==(const Material&) const = default;
 };
 
 using MaterialRef = std::shared_ptr<Material>;

@@ -1,0 +1,127 @@
+#include "engine/app/Script.h"
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+namespace engine {
+namespace {
+
+constexpr int kFramesPerSecond = 60;
+
+struct Named {
+    const char* name;
+    Key key;
+};
+constexpr Named kKeys[] = {{"Up", Key::Up},         {"Down", Key::Down},     {"Left", Key::Left},
+                           {"Right", Key::Right},   {"W", Key::W},           {"A", Key::A},
+                           {"S", Key::S},           {"D", Key::D},           {"Space", Key::Space},
+                           {"Escape", Key::Escape}, {"C", Key::C},           {"Enter", Key::Enter},
+                           {"F11", Key::F11},       {"F12", Key::F12},       {"PadA", Key::PadA},
+                           {"PadB", Key::PadB}};
+
+std::string restOf(std::istringstream& in) {
+    std::string rest;
+    std::getline(in >> std::ws, rest);
+    while (!rest.empty() && (rest.back() == ' ' || rest.back() == '\t' || rest.back() == '\r')) rest.pop_back();
+    return rest;
+}
+
+}  // namespace
+
+std::optional<Key> keyNamed(const std::string& name) {
+    for (const Named& k : kKeys) {
+        if (name == k.name) return k.key;
+    }
+    return std::nullopt;
+}
+
+std::optional<Script> parseScript(const std::string& text, const std::string& name, std::string& error) {
+    Script script{name, {}};
+    std::istringstream lines(text);
+    std::string raw;
+    int number = 0;
+    auto fail = [&](const std::string& what) {
+        error = name + ":" + std::to_string(number) + ": " + what;
+        return std::nullopt;
+    };
+    while (std::getline(lines, raw)) {
+        ++number;
+        std::istringstream in(raw);
+        std::string word;
+        if (!(in >> word) || word[0] == '#') continue;
+        ScriptAction a;
+        a.line = number;
+        using K = ScriptAction::Kind;
+        auto add = [&](K kind) { a.kind = kind; script.actions.push_back(a); };
+        auto keyArg = [&]() -> std::optional<Key> {
+            std::string k;
+            in >> k;
+            return keyNamed(k);
+        };
+        if (word == "wait") {
+            double seconds = -1;
+            if (!(in >> seconds) || seconds < 0 || !std::isfinite(seconds)) return fail("wait needs a number of seconds >= 0");
+            a.frames = static_cast<int>(std::lround(seconds * kFramesPerSecond));
+            add(K::WaitFrames);
+        } else if (word == "press" || word == "release" || word == "tap") {
+            auto key = keyArg();
+            if (!key) return fail(word + " needs a key name (Up, Down, Left, Right, W, A, S, D, Space, Escape, C, Enter, F11, F12, PadA, PadB)");
+            a.key = *key;
+            add(word == "release" ? K::Release : K::Press);
+            if (word == "tap") {
+                a.frames = 1;
+                add(K::WaitFrames);
+                add(K::Release);
+            }
+        } else if (word == "pointer") {
+            std::string rest = restOf(in);
+            std::istringstream xy(rest);
+            float x = 0, y = 0;
+            std::string extra;
+            if (rest.empty()) return fail("pointer needs X Y in window pixels or a widget path");
+            if (xy >> x >> y && !(xy >> extra)) {
+                a.position = {x, y};
+                add(K::PointerAt);
+            } else {
+                a.text = rest;
+                add(K::PointerToWidget);
+            }
+        } else if (word == "pointer-down" || word == "pointer-up") {
+            add(word == "pointer-down" ? K::PointerDown : K::PointerUp);
+        } else if (word == "click") {
+            a.text = restOf(in);
+            if (a.text.empty()) return fail("click needs a widget path");
+            add(K::PointerToWidget);
+            add(K::PointerDown);
+            a.frames = 1;
+            add(K::WaitFrames);
+            add(K::PointerUp);
+        } else if (word == "type") {
+            a.text = restOf(in);
+            add(K::Type);
+        } else if (word == "screenshot" || word == "prefs") {
+            a.text = restOf(in);
+            if (a.text.empty()) return fail(word + " needs a file name");
+            add(word == "screenshot" ? K::Screenshot : K::Prefs);
+        } else if (word == "quit") {
+            add(K::Quit);
+        } else {
+            return fail("unknown action \"" + word + "\"");
+        }
+    }
+    return script;
+}
+
+std::optional<Script> loadScript(const std::filesystem::path& file, std::string& error) {
+    std::ifstream in(file);
+    if (!in) {
+        error = file.string() + ": cannot be read";
+        return std::nullopt;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    return parseScript(text.str(), file.string(), error);
+}
+
+}  // namespace engine

@@ -1,0 +1,91 @@
+#include "engine/app/ScriptPlayer.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+ScriptPlayer::ScriptPlayer(Script script, ScriptHooks hooks) : script_(std::move(script)), hooks_(std::move(hooks)) {}
+
+bool ScriptPlayer::widgetCentre(const Engine& engine, const std::string& path, Vec2& out) {
+    std::string rootName = path.substr(0, path.find('/'));
+    std::string rest = path.size() > rootName.size() ? path.substr(rootName.size() + 1) : "";
+    for (Object* root : engine.roots()) {
+        if (root->name != rootName || root->isDestroyed()) continue;
+        Object* o = rest.empty() ? root : root->find(rest);
+        RectTransform* rect = o ? o->getComponent<RectTransform>() : nullptr;
+        Canvas* canvas = rect ? rect->canvas() : nullptr;
+        if (!canvas) continue;
+        Quad q = rect->canvasQuad();
+        Vec2 c = (q[0] + q[1] + q[2] + q[3]) * 0.25f;
+        out = canvas->canvasToScreen(c);
+        return true;
+    }
+    return false;
+}
+
+bool ScriptPlayer::fail(const ScriptAction& a, const std::string& what) {
+    Log::error(script_.name + ":" + std::to_string(a.line) + ": " + what);
+    failed_ = true;
+    return false;
+}
+
+bool ScriptPlayer::beforeFrame(Engine& engine) {
+    if (ended_) return false;
+    if (waiting_ > 0) {
+        --waiting_;
+        return true;
+    }
+    while (next_ < script_.actions.size()) {
+        const ScriptAction& a = script_.actions[next_++];
+        if (a.kind == ScriptAction::Kind::WaitFrames && a.frames > 0) {
+            waiting_ = a.frames - 1;
+            return true;
+        }
+        if (!perform(engine, a)) {
+            ended_ = true;
+            return false;
+        }
+    }
+    ended_ = true;
+    return false;
+}
+
+bool ScriptPlayer::perform(Engine& engine, const ScriptAction& a) {
+    Input& input = engine.input();
+    using K = ScriptAction::Kind;
+    switch (a.kind) {
+    case K::WaitFrames: return true;
+    case K::Press: input.setKey(a.key, true); return true;
+    case K::Release: input.setKey(a.key, false); return true;
+    case K::PointerAt: input.setPointer(a.position, input.pointerHeld()); return true;
+    case K::PointerToWidget: {
+        Vec2 centre;
+        if (!widgetCentre(engine, a.text, centre)) return fail(a, "no widget at \"" + a.text + "\"");
+        input.setPointer(centre, input.pointerHeld());
+        return true;
+    }
+    case K::PointerDown: input.setPointer(input.pointerPosition(), true); return true;
+    case K::PointerUp: input.setPointer(input.pointerPosition(), false); return true;
+    case K::Type:
+        if (!EventSystem::current()) return fail(a, "no UI to type into");
+        EventSystem::current()->sendText(a.text);
+        return true;
+    case K::Screenshot:
+        if (!hooks_.screenshot) {
+            Log::warning(script_.name + ":" + std::to_string(a.line) + ": screenshot skipped, no window in this run");
+            return true;
+        }
+        return hooks_.screenshot(a.text) || fail(a, "could not write the screenshot " + a.text);
+    case K::Prefs:
+        if (!hooks_.dumpPrefs) return fail(a, "this run cannot dump the saved game");
+        return hooks_.dumpPrefs(a.text) || fail(a, "could not write " + a.text);
+    case K::Quit: ended_ = true; return false;
+    }
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,50 @@
+#pragma once
+// One Ogre material per engine Material, kept in step with it: every frame the
+// renderer asks for the material's Ogre name, and whatever changed since the last
+// look (colour, glow, texture, tiling, scrolling offset) is applied first. Changes
+// that need other shaders (a texture appearing, lit to unlit, opaque to transparent)
+// make a fresh Ogre material under a new name.
+#include <OgreMaterial.h>
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/graphics/Material.h"
+
+namespace engine {
+
+class Textures;
+
+class MaterialCache {
+public:
+    explicit MaterialCache(Textures& textures) : textures_(textures) {}
+
+    const std::string& nameFor(const MaterialRef& material);
+    // The material for shapes with none: plain light grey.
+    const std::string& fallback();
+    // Forgets materials whose engine side is gone.
+    void prune();
+    void release() { entries_.clear(); }
+
+private:
+    struct Entry {
+        std::weak_ptr<Material> source;
+        Material seen;
+        Ogre::MaterialPtr ogre;
+        std::string name;
+    };
+    void create(Entry& entry, const Material& m);
+    void update(Entry& entry, const Material& m);
+
+    Textures& textures_;
+    std::map<const Material*, Entry> entries_;
+    MaterialRef fallback_;
+    int created_ = 0;
+};
+
+// Sets the texture transform (tiling, then offset) on the first texture unit of every
+// technique: the shader generator renders its own copy of each technique.
+void setTextureTransform(const Ogre::MaterialPtr& material, Vec2 tiling, Vec2 offset);
+
+}  // namespace engine

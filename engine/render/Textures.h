@@ -1,0 +1,30 @@
+#pragma once
+// Textures by name: the procedural ones ("asphalt", "bay_lines", "grass", "concrete",
+// "chevrons", "white") are painted on first use; any other name is a picture file NAME.png in
+// the content's textures folder. A name that is neither is reported once and drawn
+// without a texture.
+#include <OgreTexture.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+
+namespace engine {
+
+class Textures {
+public:
+    explicit Textures(std::filesystem::path folder) : folder_(std::move(folder)) {}
+
+    // The texture, or null when the name cannot be found.
+    Ogre::TexturePtr get(const std::string& name);
+    // Drops every handle; call before Ogre shuts down.
+    void release() { loaded_.clear(); }
+
+    static bool isProcedural(const std::string& name);
+
+private:
+    std::filesystem::path folder_;
+    std::map<std::string, Ogre::TexturePtr> loaded_;  // null entries: reported missing
+};
+
+}  // namespace engine
