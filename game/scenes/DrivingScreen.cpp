@@ -1,0 +1,269 @@
+#include "game/scenes/DrivingScreen.h"
+
+#include <memory>
+
+#include "engine/anim/Animator.h"
+#include "engine/ui/BoxCollider2D.h"
+#include "engine/ui/Canvas.h"
+#include "game/scenes/DrivingButtonPad.h"
+#include "game/scenes/SteeringWheelPad.h"
+#include "game/scenes/UiKit.h"
+
+using engine::Button;
+using engine::Color;
+using engine::Object;
+using engine::Vec2;
+using namespace ui_kit;
+
+namespace {
+
+const Color kHeartGrey{0.3f, 0.3f, 0.32f, 0.9f};
+const Color kHeartRed{0.92f, 0.15f, 0.22f, 1};
+const Color kPedal{0.15f, 0.17f, 0.2f, 0.85f};
+const Vec2 kLeftArrowAt{90, 70}, kRightArrowAt{330, 70}, kThrottleAt{-90, 70};
+
+void buildHud(Object& canvas, DrivingScreen& s) {
+    Object& coins = image(canvas, "CoinBox", At::TopLeft, {30, -30}, {300, 90}, colors::dim).object();
+    image(coins, "CoinIcon", At::Left, {20, 0}, {60, 60}, colors::gold, "coin");
+    s.coinText = &label(coins, "CoinText", At::Left, {100, 0}, {190, 80}, "0", 52, colors::white);
+    s.coinText->alignment = engine::TextAlign::MiddleLeft;
+
+    s.hearts = &rect(canvas, "Hearts", At::Top, {0, -30}, {330, 90});
+    for (int i = 0; i < 3; ++i) {
+        Object& slot = image(*s.hearts, "Heart" + std::to_string(i + 1), At::Left, {10.0f + i * 110, 0}, {90, 80},
+                             kHeartGrey, "heart")
+                           .object();
+        s.redHearts[i] = &image(slot, "RedHeart" + std::to_string(i + 1), At::Center, {0, 0}, {90, 80}, kHeartRed,
+                                "heart")
+                              .object();
+    }
+
+    s.turnLeft = &image(canvas, "TurnLeftArrow", At::Center, {-320, 260}, {220, 140}, colors::orange, "arrow_left");
+    label(s.turnLeft->object(), "Glyph", At::Center, {0, 0}, {220, 140}, "<<", 96);
+    s.turnLeft->object().setActive(false);
+    s.turnRight = &image(canvas, "TurnRightArrow", At::Center, {320, 260}, {220, 140}, colors::orange, "arrow_right");
+    label(s.turnRight->object(), "Glyph", At::Center, {0, 0}, {220, 140}, ">>", 96);
+    s.turnRight->object().setActive(false);
+
+    s.startEngine = &button(canvas, "StartEngineButton", At::Bottom, {0, 60}, {420, 150}, "START ENGINE",
+                            colors::green, 52);
+}
+
+// Gear selector and pause: grown in with the driving controls.
+void buildGameplayControls(Object& canvas, DrivingScreen& s) {
+    Object& all = rect(canvas, "GameplayAllControls", At::Center, {0, 0}, {1920, 1080});
+    all.getComponent<engine::RectTransform>()->stretchToParent();
+    all.transform().setLocalScale({0, 0, 1});
+    s.gameplayAllControls = &all;
+
+    s.pause = &button(all, "PauseButton", At::TopRight, {-30, -30}, {110, 110}, "II", colors::blue, 56);
+    s.skip = &button(all, "SkipButton", At::TopRight, {-160, -30}, {230, 110}, "SKIP", colors::orange, 44);
+
+    Object& gearBox = image(all, "GearSelector", At::Right, {-40, 60}, {140, 420}, colors::dim).object();
+    label(gearBox, "D", At::Top, {0, -10}, {140, 70}, "D", 52);
+    label(gearBox, "R", At::Bottom, {0, 10}, {140, 70}, "R", 52);
+    Object& track = image(gearBox, "Track", At::Center, {0, 0}, {40, 260}, colors::grey).object();
+    auto& bar = track.addComponent<engine::Scrollbar>();
+    bar.direction = engine::ScrollDirection::TopToBottom;
+    Object& handle = image(track, "Handle", At::Center, {0, 0}, {100, 70}, colors::white).object();
+    bar.handleRect = handle.getComponent<engine::RectTransform>();
+    bar.setSize(0.25f);
+    s.gear = &bar;
+    s.gearDriveImg = &image(all, "GearDrive", At::Right, {-200, 60}, {100, 100}, colors::green, "gear_drive").object();
+    label(*s.gearDriveImg, "Letter", At::Center, {0, 0}, {100, 100}, "D", 64);
+    s.gearReverseImg =
+        &image(all, "GearReverse", At::Right, {-200, 60}, {100, 100}, colors::red, "gear_reverse").object();
+    label(*s.gearReverseImg, "Letter", At::Center, {0, 0}, {100, 100}, "R", 64);
+    s.gearReverseImg->setActive(false);
+}
+
+DrivingButtonPad& pad(Object& parent, const char* name, At at, Vec2 offset, const char* caption,
+                      engine::DrivingButton which, engine::DrivingButtons& buttons, Color color = kPedal) {
+    Object& o = image(parent, name, at, offset, {200, 200}, color).object();
+    label(o, "Caption", At::Center, {0, 0}, {200, 200}, caption, 56);
+    auto& p = o.addComponent<DrivingButtonPad>();
+    p.buttons = &buttons;
+    p.button = which;
+    return p;
+}
+
+// Pedals, arrows and the wheel: grown in by the engine start.
+void buildDrivingControls(Object& canvas, DrivingScreen& s) {
+    Object& container = rect(canvas, "DrvCanvasObjectsContainer", At::Center, {0, 0}, {1920, 1080});
+    container.getComponent<engine::RectTransform>()->stretchToParent();
+    container.transform().setLocalScale({0, 0, 1});
+    s.drvCanvasObjectsContainer = &container;
+
+    Object& controls = rect(container, "DrvControls", At::Center, {0, 0}, {1920, 1080});
+    controls.getComponent<engine::RectTransform>()->stretchToParent();
+    s.drvControls = &controls;
+    auto& buttons = controls.addComponent<engine::DrivingButtons>();
+    s.drivingButtons = &buttons;
+
+    Object& arrows = rect(controls, "SteerButtons", At::BottomLeft, {0, 0}, {520, 340});
+    buttons.steerButtons = &arrows;
+    pad(arrows, "LeftButton", At::BottomLeft, kLeftArrowAt, "<", engine::DrivingButton::Left, buttons);
+    pad(arrows, "RightButton", At::BottomLeft, kRightArrowAt, ">", engine::DrivingButton::Right, buttons);
+    pad(controls, "ThrottlePedal", At::BottomRight, kThrottleAt, "GO", engine::DrivingButton::Throttle, buttons,
+        {0.15f, 0.55f, 0.25f, 0.9f});
+    pad(controls, "BrakePedal", At::BottomRight, {-310, 70}, "STOP", engine::DrivingButton::Brake, buttons,
+        {0.7f, 0.15f, 0.12f, 0.9f});
+
+    Object& wheelObject = rect(controls, "SteeringWheel", At::BottomLeft, {60, 40}, {360, 360});
+    auto& wheel = wheelObject.addComponent<engine::SteeringWheel>();
+    Object& picture = image(wheelObject, "WheelPicture", At::Center, {0, 0}, {360, 360}, kPedal, "steering_wheel")
+                          .object();
+    label(picture, "Hub", At::Center, {0, 0}, {360, 360}, "O", 200);
+    picture.addComponent<SteeringWheelPad>().wheel = &wheel;
+    wheel.display = &picture;
+    picture.setActive(false);
+    s.steeringWheel = &wheel;
+}
+
+void buildTutorials(Object& container, const std::array<content::Tutorial, 3>& tutorials, DrivingScreen& s) {
+    for (int i = 0; i < 3; ++i) {
+        const std::string n = std::to_string(i + 1);
+        Object& overlay = image(container, "Level" + n + "Tutorial", At::Top, {0, -150}, {1100, 130}, colors::dim)
+                              .object();
+        auto& text = label(overlay, "Text", At::Center, {0, 0}, {1060, 120}, tutorials[i].text, 40);
+        text.raycastTarget = false;
+        overlay.getComponent<engine::Image>()->raycastTarget = false;
+        overlay.setActive(false);
+
+        Vec2 at = kThrottleAt + Vec2{0, 230};
+        At corner = At::BottomRight;
+        if (tutorials[i].hand == content::TutorialHand::steerLeft) at = kLeftArrowAt + Vec2{0, 230}, corner = At::BottomLeft;
+        if (tutorials[i].hand == content::TutorialHand::steerRight) at = kRightArrowAt + Vec2{0, 230}, corner = At::BottomLeft;
+        auto& hand = image(container, "Level" + n + "TutorialHand", corner, at, {200, 120}, colors::gold, "hand");
+        label(hand.object(), "Glyph", At::Center, {0, 0}, {200, 120}, "TAP", 48, {0.1f, 0.1f, 0.1f, 1});
+        hand.raycastTarget = false;
+        hand.object().setActive(false);
+        s.tutorials[i] = {&overlay, &hand.object()};
+    }
+}
+
+void buildPausePanel(Object& canvas, DrivingScreen& s) {
+    Object& p = panel(canvas, "PauseMenu", colors::dim);
+    Object& c = card(p, {760, 640}, "PAUSED", colors::card);
+    s.resume = &button(c, "ResumeButton", At::Center, {0, 90}, {520, 120}, "RESUME", colors::green);
+    s.pauseRestart = &button(c, "RestartButton", At::Center, {0, -50}, {520, 120}, "RESTART", colors::orange);
+    s.pauseHome = &button(c, "HomeButton", At::Center, {0, -190}, {520, 120}, "MAIN MENU", colors::blue);
+    s.pauseMenu = &p;
+}
+
+void buildPrivacyPanel(Object& canvas, DrivingScreen& s) {
+    Object& p = panel(canvas, "PrivacyPanel", colors::dim);
+    p.setActive(true);  // the manager hides it after the first visit
+    Object& c = card(p, {1100, 600}, "YOUR PRIVACY", colors::card);
+    label(c, "Text", At::Center, {0, 60}, {1000, 200},
+          "Bayline keeps your progress on this device only. Read how we handle data in our privacy policy.", 38);
+    s.privacyLink = &button(c, "PolicyButton", At::Center, {-240, -150}, {420, 120}, "PRIVACY POLICY", colors::blue, 40);
+    s.privacyAccept = &button(c, "AcceptButton", At::Center, {240, -150}, {420, 120}, "OK", colors::green);
+    s.privacyPanel = &p;
+}
+
+void buildLoadingPanel(Object& canvas, DrivingScreen& s) {
+    Object& p = panel(canvas, "LoadingPanel", {0.05f, 0.07f, 0.12f, 1});
+    label(p, "Title", At::Center, {0, 40}, {1200, 140}, "LOADING...", 90, colors::gold);
+    label(p, "Hint", At::Center, {0, -80}, {1400, 80}, "Tip: stop inside the lines and keep the car straight.", 40);
+    s.loadingPanel = &p;
+}
+
+void buildBonusMeter(Object& card, DrivingScreen& s) {
+    Object& meter = rect(card, "BonusMeter", At::Center, {0, -20}, {560, 260});
+    const char* names[4] = {"2x", "3x", "4x", "5x"};
+    const Color tones[4] = {{0.3f, 0.6f, 0.9f, 1}, {0.3f, 0.8f, 0.4f, 1}, {0.95f, 0.7f, 0.15f, 1}, {0.9f, 0.3f, 0.25f, 1}};
+    constexpr float kRadius = 200, kStep = 30;
+    for (int i = 0; i < 4; ++i) {
+        const float degrees = -45 + kStep * i;  // left to right
+        const float rad = degrees * engine::kDegToRad;
+        Object& zone = image(meter, names[i], At::Bottom, {kRadius * std::sin(rad), kRadius * std::cos(rad) - 45},
+                             {100, 90}, tones[i])
+                           .object();
+        zone.transform().setLocalRotation(engine::Quat::axisAngle({0, 0, 1}, -rad));
+        label(zone, "Label", At::Center, {0, 0}, {100, 90}, names[i], 40);
+        zone.addComponent<engine::BoxCollider2D>().isTrigger = true;
+        s.bonus.zones[i] = &zone;
+    }
+    Object& arrow = image(meter, "Arrow", At::Bottom, {0, 0}, {14, 215}, colors::white).object();
+    arrow.getComponent<engine::RectTransform>()->pivot = {0.5f, 0};
+    auto swing = std::make_shared<engine::AnimationClip>("Swing");
+    swing->looping().rotation("", {{0, {0, 0, 60}}, {0.8f, {0, 0, -60}}, {1.6f, {0, 0, 60}}});
+    auto controller = std::make_shared<engine::AnimatorController>();
+    controller->state("Swing", swing);
+    arrow.addComponent<engine::Animator>().controller = controller;
+    auto& box = arrow.addComponent<engine::BoxCollider2D>();
+    box.isTrigger = false;
+    box.setEnabled(false);  // enabled by the reward, to read the zone under the needle
+    s.bonus.arrow = &arrow;
+}
+
+void buildWinPanel(Object& canvas, DrivingScreen& s) {
+    Object& p = panel(canvas, "WinPanel", colors::dim);
+    Object& c = card(p, {1100, 900}, "PARKED!", colors::card);
+    label(c, "CoinsLabel", At::Top, {-120, -150}, {300, 80}, "COINS", 44, colors::white);
+    s.finishScoreTmpText = &label(c, "FinishScore", At::Top, {160, -150}, {400, 80}, "0", 60, colors::gold);
+    buildBonusMeter(c, s);
+    s.bonus.watchVideo = &button(c, "BonusButton", At::Center, {0, -210}, {520, 100}, "WATCH AD: MULTIPLY", colors::orange, 40);
+    s.doubleReward = &button(c, "DoubleRewardButton", At::Bottom, {-270, 170}, {460, 110}, "", colors::blue);
+    label(s.doubleReward->object(), "Caption", At::Left, {30, 0}, {200, 110}, "GET", 44);
+    s.finish2xScoreText = &label(s.doubleReward->object(), "Finish2xScore", At::Right, {-30, 0}, {220, 110}, "0", 52,
+                                 colors::gold);
+    s.winNext = &button(c, "NextButton", At::Bottom, {270, 170}, {460, 110}, "NEXT LEVEL", colors::green);
+    s.winRetry = &button(c, "RetryButton", At::Bottom, {-270, 40}, {460, 100}, "RETRY", colors::grey, 40);
+    s.winHome = &button(c, "HomeButton", At::Bottom, {270, 40}, {460, 100}, "MAIN MENU", colors::grey, 40);
+    s.winPanel = &p;
+}
+
+void buildCarRewardPanel(Object& canvas, DrivingScreen& s) {
+    Object& p = panel(canvas, "CarRewardPanel", colors::dim);
+    Object& c = card(p, {1200, 760}, "PARKED!", colors::card);
+    label(c, "Subtitle", At::Top, {0, -150}, {1100, 80}, "Every stage brings you closer to a new car", 42);
+    auto& reward = p.addComponent<CarGiveOnComplete>();
+    for (int i = 0; i < 3; ++i) {
+        const float x = -330.0f + i * 330;
+        image(c, "Slot" + std::to_string(i + 1), At::Center, {x, 20}, {120, 120}, colors::grey);
+        Object& line = image(c, "Line" + std::to_string(i + 1), At::Center, {x - 165, 20}, {210, 22}, colors::green)
+                           .object();
+        Object& tick = image(c, "Tick" + std::to_string(i + 1), At::Center, {x, 20}, {120, 120}, colors::green, "tick")
+                           .object();
+        label(tick, "Glyph", At::Center, {0, 0}, {120, 120}, "OK", 48);
+        line.setActive(false);
+        tick.setActive(false);
+        reward.Lines.push_back(&line);
+        reward.CarTicks.push_back(&tick);
+    }
+    s.rewardNext = &button(c, "NextButton", At::Bottom, {270, 60}, {460, 120}, "NEXT LEVEL", colors::green);
+    s.rewardHome = &button(c, "HomeButton", At::Bottom, {-270, 60}, {460, 120}, "MAIN MENU", colors::grey);
+    s.carReward = &reward;
+}
+
+void buildLosePanel(Object& canvas, DrivingScreen& s) {
+    Object& p = panel(canvas, "LosePanel", colors::dim);
+    Object& c = card(p, {900, 700}, "LEVEL FAILED", colors::card);
+    s.loseRetry = &button(c, "RetryButton", At::Center, {0, 80}, {560, 120}, "RETRY", colors::green);
+    s.loseSkip = &button(c, "SkipButton", At::Center, {0, -60}, {560, 120}, "SKIP LEVEL (AD)", colors::orange);
+    s.loseHome = &button(c, "HomeButton", At::Center, {0, -200}, {560, 120}, "MAIN MENU", colors::blue);
+    s.losePanel = &p;
+}
+
+}  // namespace
+
+DrivingScreen buildDrivingScreen(engine::Engine& engine, const std::array<content::Tutorial, 3>& tutorials) {
+    DrivingScreen s;
+    Object& canvas = engine.create("DrivingCanvas");
+    canvas.addComponent<engine::Canvas>();
+    canvas.addComponent<engine::RectTransform>();
+    s.canvas = &canvas;
+    buildHud(canvas, s);
+    buildGameplayControls(canvas, s);
+    buildDrivingControls(canvas, s);
+    buildTutorials(*s.drvCanvasObjectsContainer, tutorials, s);
+    buildPausePanel(canvas, s);
+    buildWinPanel(canvas, s);
+    buildCarRewardPanel(canvas, s);
+    buildLosePanel(canvas, s);
+    buildPrivacyPanel(canvas, s);
+    buildLoadingPanel(canvas, s);
+    return s;
+}

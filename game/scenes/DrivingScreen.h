@@ -1,0 +1,78 @@
+#pragma once
+// The driving screen of the Classic scene: the HUD (coins, hearts, turn arrows, pause,
+// gear selector, engine-start button, pedals and steering), the tutorial overlays, and
+// the pause, privacy, loading, win, car-reward and lose panels. It only builds the
+// widgets; the scene wires them to the gameplay manager.
+#include <array>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Scrollbar.h"
+#include "engine/ui/Text.h"
+#include "engine/vehicle/DrivingButtons.h"
+#include "engine/vehicle/SteeringWheel.h"
+#include "game/content/LevelData.h"
+#include "game/gameplay/CarGiveOnComplete.h"
+
+struct TutorialOverlay {
+    engine::Object* overlay = nullptr;
+    engine::Object* hand = nullptr;
+};
+
+// The success panel's multiplier meter: the swinging needle "Arrow" and its zones.
+struct BonusMeter {
+    engine::Object* arrow = nullptr;  // carries an animator and a disabled 2D box
+    std::array<engine::Object*, 4> zones{};  // "2x" .. "5x"
+    engine::Button* watchVideo = nullptr;
+};
+
+struct DrivingScreen {
+    engine::Object* canvas = nullptr;
+    // Driving HUD.
+    engine::Text* coinText = nullptr;
+    std::array<engine::Object*, 3> redHearts{};
+    engine::Object* hearts = nullptr;
+    engine::Image* turnLeft = nullptr;
+    engine::Image* turnRight = nullptr;
+    engine::Button* pause = nullptr;
+    engine::Button* skip = nullptr;
+    engine::Scrollbar* gear = nullptr;
+    engine::Object* gearDriveImg = nullptr;
+    engine::Object* gearReverseImg = nullptr;
+    engine::Button* startEngine = nullptr;
+    engine::Object* drvCanvasObjectsContainer = nullptr;  // pedals and steering, grown in
+    engine::Object* gameplayAllControls = nullptr;        // gear and pause, grown in
+    engine::Object* drvControls = nullptr;                // carries the driving buttons
+    engine::DrivingButtons* drivingButtons = nullptr;
+    engine::SteeringWheel* steeringWheel = nullptr;
+    std::array<TutorialOverlay, 3> tutorials{};
+    // Panels.
+    engine::Object* pauseMenu = nullptr;
+    engine::Button* resume = nullptr;
+    engine::Button* pauseRestart = nullptr;
+    engine::Button* pauseHome = nullptr;
+    engine::Object* privacyPanel = nullptr;
+    engine::Button* privacyLink = nullptr;
+    engine::Button* privacyAccept = nullptr;
+    engine::Object* loadingPanel = nullptr;
+    engine::Object* winPanel = nullptr;
+    engine::Text* finishScoreTmpText = nullptr;
+    engine::Text* finish2xScoreText = nullptr;
+    engine::Button* doubleReward = nullptr;
+    engine::Button* winNext = nullptr;
+    engine::Button* winRetry = nullptr;
+    engine::Button* winHome = nullptr;
+    BonusMeter bonus;
+    CarGiveOnComplete* carReward = nullptr;
+    engine::Button* rewardNext = nullptr;
+    engine::Button* rewardHome = nullptr;
+    engine::Object* losePanel = nullptr;
+    engine::Button* loseRetry = nullptr;
+    engine::Button* loseSkip = nullptr;
+    engine::Button* loseHome = nullptr;
+};
+
+// The tutorials of levels 1 to 3: their texts and the control each hand points at.
+DrivingScreen buildDrivingScreen(engine::Engine& engine, const std::array<content::Tutorial, 3>& tutorials);

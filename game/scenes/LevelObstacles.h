@@ -1,0 +1,11 @@
+#pragma once
+// The obstacles of a level: cones, bollards, parked cars, road barriers and pillars,
+// solid, and where the level says so counting hits and blinking when hit.
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "game/content/LevelData.h"
+#include "game/scenes/ScenePalette.h"
+
+void buildObstacles(engine::Object& root, const std::vector<content::Obstacle>& obstacles,
+                    const ScenePalette& palette);

@@ -1,0 +1,19 @@
+#pragma once
+// One of the player's cars from its car data: the procedural model, a rigid body with
+// a body-sized box, the car controller on four raycast wheels, tagged "Player". Its
+// first child is the sign shown when the car has parked.
+#include "engine/core/Engine.h"
+#include "engine/vehicle/CarController.h"
+#include "game/content/CarData.h"
+#include "game/scenes/ScenePalette.h"
+
+struct PlayerCar {
+    engine::Object* root = nullptr;
+    engine::CarController* controller = nullptr;
+};
+
+PlayerCar buildPlayerCar(engine::Engine& engine, const content::CarData& car, const ScenePalette& palette);
+
+// Height of the suspension mounts above the car's origin (on the ground): the wheels
+// hang at their rest length and just touch the ground.
+float wheelMountHeight(const content::CarData& car);

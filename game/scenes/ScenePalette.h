@@ -1,0 +1,16 @@
+#pragma once
+// The materials the driving scene's levels are painted with, made once per scene build
+// and shared by every object that wears them.
+#include "engine/graphics/Material.h"
+
+struct ScenePalette {
+    engine::MaterialRef asphalt, grass, concrete, wall, kerb;
+    engine::MaterialRef line, bayGlow;
+    engine::MaterialRef cone, bollard, pillar, roadBarrier, hitBlink;
+    engine::MaterialRef barrierArm, barrierPost;
+    engine::MaterialRef trunk, leaves, lampPost, lampOff, lampLit, building, windows;
+    engine::MaterialRef coin, parkedSign;
+    engine::MaterialRef daySky, nightSky;
+
+    static ScenePalette make();
+};

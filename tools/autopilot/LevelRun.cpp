@@ -1,0 +1,116 @@
+#include "tools/autopilot/LevelRun.h"
+
+#include <cstdio>
+
+#include "engine/core/Engine.h"
+#include "engine/ui/Button.h"
+#include "game/gameplay/MyClassicModeGameManager.h"
+#include "game/scenes/ClassicContent.h"
+#include "game/scenes/ClassicScene.h"
+#include "game/state/Keys.h"
+#include "game/state/LevelChoice.h"
+#include "game/state/Modes.h"
+#include "tools/autopilot/RouteDriver.h"
+
+namespace autopilot {
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+constexpr double kSettleSeconds = 1.0;
+constexpr double kWinWaitSeconds = 8.0;  // the success sequence takes 5 s
+
+bool active(const engine::Object* o) { return o && o->activeInHierarchy(); }
+
+int coinsLeft(const engine::Object& level) {
+    int n = 0;
+    for (const auto* child : level.children()) {
+        if (child->name.rfind("Coin", 0) == 0 && child->name.find("Sparkle") == std::string::npos &&
+            child->activeSelf()) {
+            ++n;
+        }
+    }
+    return n;
+}
+
+}  // namespace
+
+const char* nameOf(Outcome outcome) {
+    switch (outcome) {
+        case Outcome::Win: return "Win";
+        case Outcome::GameOver: return "GameOver";
+        case Outcome::NoPark: return "NoPark";
+        case Outcome::Timeout: return "Timeout";
+    }
+    return "?";
+}
+
+bool RunResult::passed() const { return outcome == Outcome::Win && parked && hits == 0; }
+
+std::string RunResult::line() const {
+    char buf[200];
+    std::snprintf(buf, sizeof buf, "level %2d  %-8s hits %d  coins %d/%d  %6.1f s  off-route %.2f m  %s", level,
+                  nameOf(outcome), hits, coins, coinsOnRoute, seconds, worstDeviation, passed() ? "ok" : "FAILED");
+    return buf;
+}
+
+RunResult runLevel(int level, const RunOptions& options) {
+    RunResult result;
+    result.level = level;
+    const auto& data = classicContent().levels.at(static_cast<std::size_t>(level - 1));
+
+    engine::Engine engine;
+    registerClassicScene(engine);
+    engine::Prefs::setInt(keys::SelectedModeIndex, modes::Classic);
+    engine::Prefs::setInt(keys::CurrentLevel, level - 1);
+    engine::Prefs::setInt(keys::SelectedCar, options.car);
+    engine::Prefs::setInt(keys::Privacy, 1);
+    level_choice::reset();
+    engine.scenes().loadNow(std::string(modes::ClassicScene));
+
+    auto* manager = MyClassicModeGameManager::instance;
+    engine.run(static_cast<int>(kSettleSeconds / kFrame), kFrame);
+    manager = MyClassicModeGameManager::instance;
+    if (!manager) return result;
+    engine::Object* car = manager->cars.at(static_cast<std::size_t>(options.car));
+    engine::Object* root = manager->levels.at(static_cast<std::size_t>(level - 1));
+    result.coinsOnRoute = coinsLeft(*root);
+    if (auto* start = manager->startKillEngineBtn ? manager->startKillEngineBtn->getComponent<engine::Button>() : nullptr) {
+        start->click();
+    }
+
+    RouteDriver driver(legsOf(data), *car->getComponent<engine::CarController>(), engine.input());
+    double routeLength = 0;
+    for (std::size_t i = 1; i < data.route.size(); ++i) {
+        routeLength += std::hypot(data.route[i].x - data.route[i - 1].x, data.route[i].z - data.route[i - 1].z);
+    }
+    const double limit = 30 + routeLength / 0.8;
+    double t = 0, doneAt = -1;
+    const engine::Object* sign = car->children().front();
+    while (t < limit) {
+        if (!driver.step(kFrame) && doneAt < 0) doneAt = t;
+        engine.frame(kFrame);
+        t += kFrame;
+        if (active(manager->winPanel) || (manager->onComReward && active(&manager->onComReward->object()))) {
+            result.outcome = Outcome::Win;
+            break;
+        }
+        if (active(manager->losePanel)) {
+            result.outcome = Outcome::GameOver;
+            break;
+        }
+        if (doneAt >= 0 && t - doneAt > kWinWaitSeconds && !sign->activeSelf()) {
+            result.outcome = Outcome::NoPark;
+            break;
+        }
+    }
+    result.parked = sign->activeSelf();
+    result.hits = manager->collisionsCount;
+    result.coins = result.coinsOnRoute - coinsLeft(*root);
+    result.seconds = t;
+    result.worstDeviation = driver.worstDeviation();
+    if (result.worstDeviation > options.maxDeviation && result.outcome == Outcome::Win) result.outcome = Outcome::NoPark;
+    return result;
+}
+
+}  // namespace autopilot

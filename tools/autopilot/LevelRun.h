@@ -1,0 +1,31 @@
+#pragma once
+// One autopilot run of a Classic level in the real scene, headless: a fresh engine and
+// saved game, the level stored as the one to continue with, the scene loaded, the
+// engine-start button pressed, the route driven, and the outcome read from the scene.
+#include <string>
+
+namespace autopilot {
+
+enum class Outcome { Win, GameOver, NoPark, Timeout };
+const char* nameOf(Outcome outcome);
+
+struct RunResult {
+    int level = 0;  // 1-based
+    Outcome outcome = Outcome::Timeout;
+    bool parked = false;      // the "park" trigger fired (the car's parked sign is on)
+    int hits = 0;
+    int coins = 0, coinsOnRoute = 0;
+    double seconds = 0;       // simulated
+    float worstDeviation = 0; // metres from the route
+    bool passed() const;
+    std::string line() const;
+};
+
+struct RunOptions {
+    int car = 0;
+    float maxDeviation = 1.5f;  // further from the route than this fails the run
+};
+
+RunResult runLevel(int level, const RunOptions& options = {});
+
+}  // namespace autopilot
