@@ -1,0 +1,81 @@
+// Scripted runs of the demo scene, headless: the real scene, physics and UI, driven
+// through the script player the executable uses.
+#include <gtest/gtest.h>
+
+#include "engine/app/HeadlessRunner.h"
+#include "engine/app/ScriptPlayer.h"
+#include "engine/app/demo/DemoHud.h"
+#include "engine/app/demo/DemoScene.h"
+#include "engine/ui/Screen.h"
+#include "tests/support/EngineFixture.h"
+
+namespace {
+
+using namespace engine;
+
+class DemoScriptTest : public testing_support::EngineFixture {
+protected:
+    // Plays `text` on the demo scene; returns the runner's exit status.
+    int play(const std::string& text) {
+        std::string error;
+        auto script = parseScript(text, "test.script", error);
+        EXPECT_TRUE(script) << error;
+        if (!script) return -1;
+        registerDemoScene(engine());
+        ScriptPlayer player(std::move(*script), {});
+        return runHeadless(engine(), "Demo", 1200, &player);
+    }
+    Vec3 carPosition() { return engine().findObject("PlayerCar")->transform().position(); }
+};
+
+TEST_F(DemoScriptTest, HoldingUpDrivesTheCarForward) {
+    ASSERT_EQ(play("wait 0.5\npress Up\nwait 2\nrelease Up\n"), 0);
+    Vec3 p = carPosition();
+    EXPECT_GT(p.z - -4.0f, 3.0f) << "the car starts at z = -4 facing +Z";
+    EXPECT_NEAR(p.x, 0.0f, 0.5f);
+}
+
+TEST_F(DemoScriptTest, ClickingTheButtonByPathSwitchesToNight) {
+    Screen::setSize(1280, 720);
+    ASSERT_EQ(play("wait 0.2\nclick DemoHud/NightButton\nwait 0.1\n"), 0);
+    EXPECT_TRUE(engine().findObject("Demo")->getComponent<DemoHud>()->night());
+}
+
+TEST_F(DemoScriptTest, AMissingWidgetFailsTheRunWithItsLine) {
+    EXPECT_EQ(play("wait 0.1\nclick DemoHud/NoSuchButton\n"), 1);
+    EXPECT_TRUE(log().contains("test.script:2: no widget at \"DemoHud/NoSuchButton\""));
+}
+
+TEST(ScriptParse, BadLinesNameTheFileLineAndProblem) {
+    struct Case {
+        const char* text;
+        const char* error;
+    } cases[] = {
+        {"wait -1", "s:1: wait needs a number of seconds >= 0"},
+        {"\n# note\npress Jump", "s:3: press needs a key name"},
+        {"click", "s:1: click needs a widget path"},
+        {"screenshot", "s:1: screenshot needs a file name"},
+        {"fly 3", "s:1: unknown action \"fly\""},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_FALSE(parseScript(c.text, "s", error)) << c.text;
+        EXPECT_EQ(error.rfind(c.error, 0), 0u) << c.text << " gave: " << error;
+    }
+}
+
+TEST(ScriptParse, ActionsExpandIntoFramesAndPointerSteps) {
+    std::string error;
+    auto s = parseScript("tap Space\npointer 10 20\npointer Hud/Ok Button\nwait 0.5\n", "s", error);
+    ASSERT_TRUE(s) << error;
+    using K = ScriptAction::Kind;
+    std::vector<K> kinds;
+    for (const auto& a : s->actions) kinds.push_back(a.kind);
+    EXPECT_EQ(kinds, (std::vector<K>{K::Press, K::WaitFrames, K::Release, K::PointerAt, K::PointerToWidget,
+                                     K::WaitFrames}));
+    EXPECT_EQ(s->actions[3].position, (Vec2{10, 20}));
+    EXPECT_EQ(s->actions[4].text, "Hud/Ok Button");
+    EXPECT_EQ(s->actions[5].frames, 30);
+}
+
+}  // namespace
