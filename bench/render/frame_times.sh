@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Frame times of the demo scene at 1280x720 under Xvfb with Mesa's software GL:
+# median and 99th-percentile frame time, time from start to the first presented
+# frame, and peak resident memory, for the shadow settings given (default: the
+# 2048 px shadow map, a 1024 px one, and no shadows).
+#   bench/render/frame_times.sh [FRAMES] [SHADOW_SIZE...]
+# BAYLINE=path/to/bayline picks the binary (default: the release build, built now).
+set -euo pipefail
+root=$(cd "$(dirname "$0")/../.." && pwd)
+frames=${1:-600}
+shift || true
+sizes=("$@")
+[ ${#sizes[@]} -eq 0 ] && sizes=(2048 1024 0)
+if [ -z "${BAYLINE:-}" ]; then
+  cmake --preset release -S "$root" >/dev/null
+  cmake --build "$root/build/release" --target bayline >/dev/null
+  BAYLINE=$root/build/release/bin/bayline
+fi
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+echo "cores: $(nproc)   frames: $frames   $(basename "$BAYLINE") at 1280x720, Xvfb + llvmpipe"
+for size in "${sizes[@]}"; do
+  log=$work/run-$size.txt
+  "$root/tests/render/run_with_xvfb.sh" /usr/bin/time -v "$BAYLINE" --scene Demo --frames "$frames" \
+    --no-vsync --frame-stats --shadow-size "$size" --data-dir "$work/data" >"$log" 2>&1
+  stats=$(grep -o 'first_frame_ms=.*' "$log" | tail -1)
+  rss=$(awk -F: '/Maximum resident set size/ {gsub(/ /, "", $2); print $2}' "$log")
+  printf 'shadow map %5s: %s peak_rss_mb=%.0f\n' "$size" "$stats" "$(echo "$rss / 1024" | bc -l)"
+done
