@@ -97,8 +97,9 @@ void MaterialCache::create(Entry& e, const Material& m) {
     if (!m.texture.empty()) {
         Ogre::TextureUnitState* unit = p->createTextureUnitState();
         unit->setTextureAddressingMode(Ogre::TextureUnitState::TAM_WRAP);
-        unit->setTextureFiltering(Ogre::TFO_ANISOTROPIC);
-        unit->setTextureAnisotropy(4);
+        // Trilinear: anisotropic filtering of a ground seen at a grazing angle made
+        // software GL five times slower per frame.
+        unit->setTextureFiltering(Ogre::TFO_TRILINEAR);
     }
     e.seen = Material{};
     e.seen.texture = "\x01";  // differs from every real name: the first update sets it
