@@ -14,7 +14,7 @@
 namespace engine {
 
 SceneView::SceneView(WindowContext& window, ViewOptions options)
-    : options_(std::move(options)), textures_(options_.texturesFolder), materials_(textures_) {
+    : options_(std::move(options)), textures_(options_.texturesFolder, "texture/"), materials_(textures_) {
     scene_ = window.getRoot()->createSceneManager();
     window.registerSceneManager(scene_);
     camera_ = scene_->createCamera("view");

@@ -120,7 +120,7 @@ bool Textures::isProcedural(const std::string& name) {
 
 Ogre::TexturePtr Textures::get(const std::string& name) {
     if (auto it = loaded_.find(name); it != loaded_.end()) return it->second;
-    const std::string ogreName = "texture/" + name;
+    const std::string ogreName = prefix_ + name;
     Ogre::TexturePtr tex;
     try {
         if (name == "asphalt") tex = asphalt(ogreName, false);

@@ -13,7 +13,8 @@ namespace engine {
 
 class Textures {
 public:
-    explicit Textures(std::filesystem::path folder) : folder_(std::move(folder)) {}
+    // `prefix` keeps the Ogre names of separate sets apart ("texture/", "picture/").
+    Textures(std::filesystem::path folder, std::string prefix) : folder_(std::move(folder)), prefix_(std::move(prefix)) {}
 
     // The texture, or null when the name cannot be found.
     Ogre::TexturePtr get(const std::string& name);
@@ -24,6 +25,7 @@ public:
 
 private:
     std::filesystem::path folder_;
+    std::string prefix_;
     std::map<std::string, Ogre::TexturePtr> loaded_;  // null entries: reported missing
 };
 

@@ -59,7 +59,7 @@ struct Line {
 
 }  // namespace
 
-UiPainter::UiPainter(std::filesystem::path picturesFolder) : pictures_(std::move(picturesFolder)) {}
+UiPainter::UiPainter(std::filesystem::path picturesFolder) : pictures_(std::move(picturesFolder), "picture/") {}
 UiPainter::~UiPainter() = default;
 
 void UiPainter::init() {
