@@ -19,6 +19,8 @@ OUT = os.path.join(os.path.dirname(__file__), "..", "content", "levels", "classi
 HALF_W, HALF_L = 0.92, 2.2      # largest car in content/cars.json
 SWEEP_MARGIN = 0.12             # body to anything solid along the exact path
 STEP = 0.1                      # integration step of the turtle, metres
+REAR_TO_CENTRE = 1.35           # half the largest wheelbase: a real car yaws about its rear axle
+LAG_REACH = 1.5                 # metres before and after a turn where the body is not yet aligned
 COLOURS = [[0.8, 0.1, 0.1], [0.1, 0.3, 0.7], [0.9, 0.9, 0.9], [0.15, 0.15, 0.15],
            [0.2, 0.6, 0.3], [0.85, 0.7, 0.1], [0.5, 0.5, 0.55], [0.45, 0.2, 0.6]]
 
@@ -318,17 +320,41 @@ class Level:
             self.props.append(dict(kind="building", **box(((x0 + x1) / 2, 0, z1 + 9.5), 0,
                                                          (min(30, x1 - x0), 9, 8))))
 
+    def body_lags(self):
+        """Per path sample, how far (degrees) a real car's body trails the path's heading.
+
+        With its centre on an arc of radius R a car turns about its rear axle, so its body
+        points atan(REAR_TO_CENTRE / R) short of the arc's tangent (reversing: beyond it);
+        around a turn's ends it is still catching up, so the lag reaches LAG_REACH out.
+        """
+        path = self.r.path
+        raw = [0.0]
+        for a, b in zip(path, path[1:]):
+            ds = b[4] - a[4]
+            fx, fz = fwd_vec(a[2])
+            forward = 1.0 if (b[0] - a[0]) * fx + (b[1] - a[1]) * fz >= 0 else -1.0
+            k = math.radians(b[2] - a[2]) / ds * forward if ds > 0 else 0.0
+            raw.append(math.degrees(math.atan(REAR_TO_CENTRE * k)))
+        lags = []
+        for i, p in enumerate(path):
+            near = [raw[j] for j in range(len(path)) if abs(path[j][4] - p[4]) <= LAG_REACH]
+            lags.append(max(near, key=abs) if near else 0.0)
+        return lags
+
     def sweep_problems(self):
         problems = []
         solids = self.solids()
-        for (x, z, yaw, _, s) in self.r.path[::3]:
-            car = (x, z, yaw, HALF_W + SWEEP_MARGIN, HALF_L + SWEEP_MARGIN)
-            for kind, pos, syaw, sx, sz in solids:
-                if kind == "kerb":
-                    continue
-                if obb_overlap(car, (pos[0], pos[2], syaw, sx / 2, sz / 2)):
-                    problems.append("s=%.1f %s at (%.1f, %.1f)" % (s, kind, pos[0], pos[2]))
-        return sorted(set(problems))[:6]
+        lags = self.body_lags()
+        for i in range(0, len(self.r.path), 3):
+            x, z, yaw, _, s = self.r.path[i]
+            for heading in (yaw, yaw - lags[i]):
+                car = (x, z, heading, HALF_W + SWEEP_MARGIN, HALF_L + SWEEP_MARGIN)
+                for kind, pos, syaw, sx, sz in solids:
+                    if kind == "kerb":
+                        continue
+                    if obb_overlap(car, (pos[0], pos[2], syaw, sx / 2, sz / 2)):
+                        problems.append("s=%.1f %s at (%.1f, %.1f)" % (s, kind, pos[0], pos[2]))
+        return sorted(set(problems), key=lambda p: float(p.split()[0][2:]))[:6]
 
     def to_json(self):
         doc = {"title": self.title, "ground": self.ground, "night": self.night}
@@ -522,8 +548,8 @@ def level_11():
 def level_12():
     r = Route(0, 0, 0).fwd(10).right(20, 12).fwd(6).left(20, 12).fwd(8).slow().fwd(6)
     lv = Level("Narrow lane", r).park(2.6, 5.2)
-    lv.walls_along(0, r.s - 8, 1.75)
-    lv.walls_along(0, r.s - 8, -1.75)
+    lv.walls_along(0, r.s - 8, 1.85)
+    lv.walls_along(0, r.s - 8, -1.85)
     lv.flank(1, 1, 2.8)
     lv.end_wall()
     lv.coins_spread(3)
@@ -542,7 +568,7 @@ def level_13():
 
 def level_14():
     r = Route(0, 0, 0).fwd(18)
-    reverse_bay(r, 1)
+    reverse_bay(r, 1, straight=6.0)
     lv = Level("Pillar and car", r).park(2.5, 5.2, reverse_in=True)
     lv.obstacles.append({"kind": "pillar", "pos": [rnd(v) for v in lv.bay_point(-1.75, -1.6)],
                          "yaw": rnd(lv.bay_yaw), "counts": True})
@@ -620,8 +646,8 @@ def level_20():
     r = Route(0, 0, 0).fwd(6).right(45, 7).fwd(4).left(90, 7).fwd(4).right(90, 7).fwd(4)
     r.left(45, 7).fwd(4).slow().fwd(6)
     lv = Level("Zig-zag", r).park(2.6, 5.2)
-    lv.walls_along(0, r.s - 9, 2.1, piece=2.5)
-    lv.walls_along(0, r.s - 9, -2.1, piece=2.5)
+    lv.walls_along(0, r.s - 9, 2.3, piece=2.5)
+    lv.walls_along(0, r.s - 9, -2.3, piece=2.5)
     lv.flank(1, 1, 2.8)
     lv.end_wall()
     lv.turn_zones()
@@ -696,12 +722,12 @@ def level_25():
 
 def level_26():
     r = Route(0, 0, 0).fwd(24)
-    reverse_bay(r, 1)
+    reverse_bay(r, 1, straight=5.0)
     lv = Level("Full lot", r).park(2.5, 5.0, reverse_in=True)
     lv.flank(4, 4, 2.5)
     # The row across the aisle.
     for k in range(-4, 5):
-        lv.car(*lv.bay_point(2.5 * k, -2.5 - 7.4 - 2.3), lv.bay_yaw + 180)
+        lv.car(*lv.bay_point(2.5 * k, -2.5 - 7.4 - 2.3 - 3.0), lv.bay_yaw + 180)
     lv.end_wall(length=24)
     lv.coins_spread(3, end_gap=16)
     return lv
@@ -725,7 +751,7 @@ def level_28():
         if s < r.s - 8:
             r_yaw = math.radians(yaw)
             across = 2.1 * abs(math.sin(r_yaw)) + 0.9 * abs(math.cos(r_yaw))
-            lv.obstacle("parkedCar", s, side * (1.55 + across), 0, yaw)
+            lv.obstacle("parkedCar", s, side * (1.75 + across), 0, yaw)
     lv.park(2.6, 5.2)
     lv.flank(1, 1, 2.8)
     lv.end_wall()
@@ -747,8 +773,8 @@ def level_29():
     r.fwd(8)
     reverse_bay(r, 1)
     lv.barrier_lane(s)
-    lv.walls_along(s_lane, s_lane_end, 1.8)
-    lv.walls_along(s_lane, s_lane_end, -1.8)
+    lv.walls_along(s_lane + 3, s_lane_end, 1.8)
+    lv.walls_along(s_lane + 3, s_lane_end, -1.8)
     lv.park(2.5, 5.1, reverse_in=True)
     lv.flank(2, 2, 2.6)
     lv.end_wall()
@@ -766,9 +792,9 @@ def level_30():
     lv = Level("The final", r)
     slalom(r, lv, cones=3)
     r.fwd(14)
-    reverse_bay(r, -1, straight=3.2)
-    lv.walls_along(s_lane, s_lane_end, 1.8)
-    lv.walls_along(s_lane, s_lane_end, -1.8)
+    reverse_bay(r, -1, straight=6.0)
+    lv.walls_along(s_lane + 3, s_lane_end, 1.8)
+    lv.walls_along(s_lane + 3, s_lane_end, -1.8)
     lv.park(2.45, 5.0, reverse_in=True)
     lv.flank(3, 3, 2.45)
     lv.end_wall()

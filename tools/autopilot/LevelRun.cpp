@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "game/gameplay/MyClassicModeGameManager.h"
 #include "game/scenes/ClassicContent.h"
@@ -51,12 +52,13 @@ std::string RunResult::line() const {
     char buf[200];
     std::snprintf(buf, sizeof buf, "level %2d  %-8s hits %d  coins %d/%d  %6.1f s  off-route %.2f m  %s", level,
                   nameOf(outcome), hits, coins, coinsOnRoute, seconds, worstDeviation, passed() ? "ok" : "FAILED");
-    return buf;
+    return passed() ? std::string(buf) : std::string(buf) + "  " + where;
 }
 
 RunResult runLevel(int level, const RunOptions& options) {
     RunResult result;
     result.level = level;
+    char buf[200];
     const auto& data = classicContent().levels.at(static_cast<std::size_t>(level - 1));
 
     engine::Engine engine;
@@ -91,6 +93,13 @@ RunResult runLevel(int level, const RunOptions& options) {
         if (!driver.step(kFrame) && doneAt < 0) doneAt = t;
         engine.frame(kFrame);
         t += kFrame;
+        if (options.trace && static_cast<long>(t / kFrame) % 15 == 0) {
+            const engine::Vec3 p = car->transform().position();
+            auto* cc = car->getComponent<engine::CarController>();
+            std::printf("  t %5.2f  x %6.2f z %6.2f y %5.2f  yaw %6.1f  steer %5.2f  v %5.2f  pedal %4.1f\n", t, p.x, p.z,
+                        p.y, car->transform().rotation().yaw() / engine::kDegToRad, cc->steerInput(),
+                        cc->forwardSpeed() / 3.6f, engine.input().getAxis("Vertical"));
+        }
         if (active(manager->winPanel) || (manager->onComReward && active(&manager->onComReward->object()))) {
             result.outcome = Outcome::Win;
             break;
@@ -109,6 +118,12 @@ RunResult runLevel(int level, const RunOptions& options) {
     result.coins = result.coinsOnRoute - coinsLeft(*root);
     result.seconds = t;
     result.worstDeviation = driver.worstDeviation();
+    const engine::Transform& bay = manager->levels[static_cast<std::size_t>(level - 1)]->find("ParkZone")->transform();
+    const engine::Vec3 local = bay.inverseTransformPoint(car->transform().position());
+    const float turn = (car->transform().rotation().yaw() - bay.rotation().yaw()) / engine::kDegToRad;
+    std::snprintf(buf, sizeof buf, "car in bay frame: across %.2f along %.2f, turned %.1f deg; trigger %.2f x %.2f",
+                  local.x, local.z, turn, data.parkTrigger.size.x, data.parkTrigger.size.z);
+    result.where = buf;
     if (result.worstDeviation > options.maxDeviation && result.outcome == Outcome::Win) result.outcome = Outcome::NoPark;
     return result;
 }

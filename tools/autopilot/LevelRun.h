@@ -17,6 +17,7 @@ struct RunResult {
     int coins = 0, coinsOnRoute = 0;
     double seconds = 0;       // simulated
     float worstDeviation = 0; // metres from the route
+    std::string where;        // the car against the park trigger at the end, for failed runs
     bool passed() const;
     std::string line() const;
 };
@@ -24,6 +25,7 @@ struct RunResult {
 struct RunOptions {
     int car = 0;
     float maxDeviation = 1.5f;  // further from the route than this fails the run
+    bool trace = false;         // print the car's state four times a second
 };
 
 RunResult runLevel(int level, const RunOptions& options = {});

@@ -169,7 +169,7 @@ bool RouteDriver::step(float dt) {
     float steer = 0, vertical = 0;
 
     if (phase_ == Phase::Driving) {
-        const float lookahead = (leg.reverse ? 1.8f : 2.2f) + 0.4f * std::abs(speed);
+        const float lookahead = leg.reverse ? 1.8f + 0.4f * std::abs(speed) : 1.5f + 0.3f * std::abs(speed);
         steer = steerTowards(pointAt(at.along + lookahead));
         const float target = std::min(leg.speed, std::sqrt(2 * kDecel * std::max(0.0f, at.remaining)));
         vertical = pedal(speed, target);

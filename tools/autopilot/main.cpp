@@ -20,6 +20,7 @@ int main(int argc, char** argv) {
     app.add_flag("--all", all, "Every level")->excludes(one);
     app.add_option("--car", options.car, "Car index, 0 to 3")->check(CLI::Range(0, 3));
     app.add_flag("--verbose", verbose, "Show the game's log");
+    app.add_flag("--trace", options.trace, "Print the car's state four times a second");
     CLI11_PARSE(app, argc, argv);
     if (!all && level == 0) {
         std::cerr << "bayline-autopilot: give --level N or --all\n";
