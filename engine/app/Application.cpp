@@ -13,6 +13,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/render/WindowDevice.h"
+#include "engine/services/AnalyticsService.h"
 
 namespace engine {
 namespace {
@@ -62,8 +63,16 @@ int runApplication(int argc, char** argv, const GameDefinition& game) {
     const std::filesystem::path prefsFile = config.prefsPath;
     Engine engine(std::move(config));
     AudioSystem::current().setSoundDirectory(contentDir() / "sounds");
+    AnalyticsService::of(engine).setDataDirectory(dataDir);
     registerDemoScene(engine);
-    game.registerScenes(engine);
+    try {
+        game.registerScenes(engine);  // reads and checks the game's data files
+    } catch (const std::exception& e) {
+        std::cerr << "bayline: " << e.what() << "\n";
+        Log::error(e.what());
+        Log::clearSinks();
+        return 1;
+    }
 
     std::string scene = options.scene.empty() ? game.firstScene : options.scene;
     if (!engine.scenes().isRegistered(scene)) {

@@ -15,7 +15,11 @@ constexpr int kChannels = 32;
 }
 
 std::unique_ptr<SdlAudioBackend> SdlAudioBackend::open() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    // Asking for the device list first keeps the system's sound library from printing
+    // its own errors when there is no device at all.
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || SDL_GetNumAudioDevices(0) == 0 ||
+        Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        if (SDL_WasInit(SDL_INIT_AUDIO) && SDL_GetNumAudioDevices(0) == 0) SDL_SetError("no output device");
         Log::warning(std::string("no sound device, playing silently: ") + SDL_GetError());
         return nullptr;
     }
