@@ -612,8 +612,11 @@ def level_17():
     lv = Level("Up to the deck", r)
     lv.ramp_up(s0, s1)
     lv.park(2.6, 5.2)
-    bx, _, bz = lv.bay_point(-4, 0)
-    lv.deck(bx + 0, bz - 0, 0, 26, 26, 1.6)
+    # The deck starts at the ramp's top edge and runs on past the bay.
+    top_x, top_z, _, _ = r.at(s1)
+    bx, _, bz = lv.bay_point(0, 0)
+    x0, x1, z1 = top_x - 4, bx + 7, bz + 7
+    lv.deck((x0 + x1) / 2, (top_z + z1) / 2, 0, x1 - x0, z1 - top_z, 1.6)
     lv.flank(1, 1, 2.8)
     lv.end_wall()
     lv.coins_spread(3)
