@@ -132,9 +132,14 @@ TYPED_TEST(LevelScreenTest, LocksAndTheWatchAdButtonFollowTheUnlockCount) {
     }
 }
 
-TYPED_TEST(LevelScreenTest, TheLevelFieldDisablesTheAnimatorBeforeIt) {
+// The story screen has no animators.
+template <class Screen>
+class AnimatedScreenTest : public LevelScreenTest<Screen> {};
+using AnimatedScreens = ::testing::Types<MyClassicModeLevelManager, MyCityModeLevelSelection>;
+TYPED_TEST_SUITE(AnimatedScreenTest, AnimatedScreens);
+
+TYPED_TEST(AnimatedScreenTest, TheLevelFieldDisablesTheAnimatorBeforeIt) {
     using T = Traits<TypeParam>;
-    if (!kHasAnimators<TypeParam>) GTEST_SKIP() << "the story screen has no animators";
     struct Case {
         int field;
         std::vector<bool> enabled;  // all start enabled; the unlock count goes from 2 to 3
@@ -143,10 +148,8 @@ TYPED_TEST(LevelScreenTest, TheLevelFieldDisablesTheAnimatorBeforeIt) {
         T::field() = c.field;
         Prefs::setInt(T::unlockKey, 2);
         TypeParam& s = this->makeScreen();
-        if constexpr (kHasAnimators<TypeParam>) {
-            for (Animator* a : s.levelAnimators) a->setEnabled(true);
-            s.WatchAdToUnlock();  // runs the refresh again, with the count now 3
-        }
+        for (Animator* a : s.levelAnimators) a->setEnabled(true);
+        s.WatchAdToUnlock();  // runs the refresh again, with the count now 3
         EXPECT_EQ(this->animatorsEnabled(s), c.enabled) << "field " << c.field;
         s.object().destroy();
         this->frames(1);

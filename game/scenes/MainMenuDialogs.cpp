@@ -1,0 +1,119 @@
+#include "game/scenes/MainMenuDialogs.h"
+
+#include "engine/core/Engine.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
+#include "game/menu/MyTextFillBarLoading.h"
+#include "game/scenes/MainMenuParts.h"
+#include "game/scenes/UiKit.h"
+#include "game/state/Keys.h"
+
+using namespace engine;
+using namespace ui_kit;
+
+namespace {
+
+const Color kBarBack = Color::rgb8(60, 70, 84);
+const Color kChoice = Color::rgb8(44, 54, 78);
+
+// One of a pair of choices; the mark shows while it is on.
+Toggle& choice(Object& parent, const char* name, Vec2 offset, const char* caption, ToggleGroup& group, bool on) {
+    Image& face = image(parent, name, At::Center, offset, {380, 100}, kChoice);
+    Image& mark = image(face.object(), "Mark", At::Left, {16, 0}, {28, 28}, colors::gold);
+    mark.raycastTarget = false;
+    label(face.object(), "Caption", At::Center, {20, 0}, {320, 90}, caption, 38, colors::white);
+    auto& toggle = face.object().addComponent<Toggle>();
+    toggle.graphic = &mark;
+    toggle.setGroup(&group);
+    toggle.setIsOnWithoutNotify(on);
+    mark.setEnabled(on);
+    return toggle;
+}
+
+Image& fillBar(Object& parent, Vec2 offset, Vec2 size, Color color) {
+    image(parent, "BarBack", At::Center, offset, size, kBarBack);
+    Image& fill = image(parent, "Bar", At::Center, offset, size, color);
+    fill.fillMethod = FillMethod::Horizontal;
+    fill.fillOrigin = FillOrigin::Left;
+    fill.setFillAmount(0);
+    return fill;
+}
+
+}  // namespace
+
+void buildSettingsDialog(MainMenuParts& parts) {
+    MyUiController& ui = *parts.ui;
+    Object& dialog = panel(*parts.overlay, "settingsPanel", colors::dim);
+    Object& c = card(dialog, {1100, 700}, "Settings", colors::card);
+
+    label(c, "Controls", At::Center, {0, 150}, {900, 70}, "Driving controls", 44, colors::white);
+    auto& controls = c.addComponent<ToggleGroup>();
+    bool wheel = Prefs::getInt(keys::DRVControls) == 2;
+    choice(c, "Buttons", {-210, 60}, "Buttons", controls, !wheel).onValueChanged.add([&ui](bool on) {
+        if (on) ui.SetArrowControl();
+    });
+    choice(c, "SteeringWheel", {210, 60}, "Steering wheel", controls, wheel).onValueChanged.add([&ui](bool on) {
+        if (on) ui.SetSteeringControl();
+    });
+
+    label(c, "Music", At::Center, {0, -50}, {900, 70}, "Music", 44, colors::white);
+    Object& musicRow = c.createChild("MusicRow");
+    auto& music = musicRow.addComponent<ToggleGroup>();
+    choice(c, "MusicOn", {-210, -140}, "On", music, true).onValueChanged.add([&ui](bool on) {
+        if (on) ui.MusicOn();
+    });
+    choice(c, "MusicOff", {210, -140}, "Off", music, false).onValueChanged.add([&ui](bool on) {
+        if (on) ui.MusicOff();
+    });
+
+    button(c, "Close", At::Bottom, {0, 50}, {320, 100}, "DONE", colors::green, 44)
+        .onClick.add([&ui, &dialog] { ui.SetFalse(&dialog); });
+    parts.settingsPanel = &dialog;
+}
+
+void buildRateUsDialog(MainMenuParts& parts) {
+    MyUiController& ui = *parts.ui;
+    Object& dialog = panel(*parts.overlay, "rateUsPanel", colors::dim);
+    Object& c = card(dialog, {1000, 600}, "Enjoying Bayline?", colors::card);
+    for (int i = 0; i < 5; ++i) {
+        Image& star = image(c, "Star" + std::to_string(i), At::Center, {-240.0f + 120 * i, 40}, {80, 80}, colors::gold);
+        star.object().transform().setLocalRotation(Quat::axisAngle(Vec3::forward(), 45 * kDegToRad));
+    }
+    button(c, "Later", At::Bottom, {-220, 60}, {360, 100}, "LATER", colors::grey, 42)
+        .onClick.add([&ui] { ui.SetFalse(ui.rateUsPanel); });
+    button(c, "RateNow", At::Bottom, {220, 60}, {360, 100}, "RATE NOW", colors::orange, 42).onClick.add([&ui] {
+        ui.RateUs();
+        ui.SetFalse(ui.rateUsPanel);
+    });
+    ui.rateUsPanel = &dialog;
+}
+
+void buildExitDialog(MainMenuParts& parts) {
+    MyUiController& ui = *parts.ui;
+    Object& dialog = panel(*parts.overlay, "exitPanel", colors::dim);
+    Object& c = card(dialog, {1000, 520}, "Leave Bayline?", colors::card);
+    label(c, "Body", At::Center, {0, 20}, {900, 90}, "Your coins and cars are saved.", 40, colors::white);
+    button(c, "No", At::Bottom, {-220, 60}, {360, 100}, "STAY", colors::green, 44)
+        .onClick.add([&ui] { ui.SetFalse(ui.exitPanel); });
+    button(c, "Yes", At::Bottom, {220, 60}, {360, 100}, "EXIT", colors::red, 44)
+        .onClick.add([&ui] { ui.exitGameYesBtn(); });
+    ui.exitPanel = &dialog;
+}
+
+void buildLoadingPages(MainMenuParts& parts) {
+    // Shown on every entry to the menu; it fills in two seconds and hides itself.
+    Object& assets = panel(*parts.overlay, "loadingGameAssetPanel", Color::rgb8(12, 18, 28));
+    label(assets, "Title", At::Center, {0, 140}, {1200, 160}, "BAYLINE", 140, colors::gold);
+    auto& timed = assets.addComponent<MyTextFillBarLoading>();
+    timed.fill_bar = &fillBar(assets, {0, -40}, {900, 44}, colors::gold);
+    timed.prctage_txt = &label(assets, "Percent", At::Center, {0, -120}, {400, 80}, "0%", 44, colors::white);
+    timed.Value = 0.5f;
+    timed.waitTime = 1.0f;
+    parts.ui->loadingGameAssetPanel = &assets;
+
+    Object& level = panel(*parts.overlay, "LevelLoadingPanel", Color::rgb8(12, 18, 28));
+    label(level, "Title", At::Center, {0, 120}, {1200, 120}, "Getting the lot ready...", 72, colors::white);
+    parts.levelLoadingBar = &fillBar(level, {0, -30}, {900, 44}, colors::green);
+    parts.levelLoadingPanel = &level;
+    parts.ui->Loading = &level;
+}

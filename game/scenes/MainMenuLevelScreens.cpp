@@ -1,0 +1,154 @@
+#include "game/scenes/MainMenuLevelScreens.h"
+
+#include <functional>
+#include <memory>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/Engine.h"
+#include "game/menu/HybridModeLevelManager.h"
+#include "game/menu/MyCityModeLevelSelection.h"
+#include "game/menu/MyClassicModeLevelManager.h"
+#include "game/scenes/MainMenuParts.h"
+#include "game/scenes/UiKit.h"
+#include "game/state/Modes.h"
+
+using namespace engine;
+using namespace ui_kit;
+
+namespace {
+
+const Color kLevel = Color::rgb8(46, 120, 210);
+const Color kLocked{0.05f, 0.06f, 0.1f, 0.82f};
+
+struct Grid {
+    Object* panel = nullptr;
+    std::vector<Object*> locks;     // lock i sits on level i + 1
+    std::vector<Object*> watchAds;  // on the lock of the same index
+    std::vector<Animator*> pulses;  // one per level, disabled
+};
+
+std::shared_ptr<const AnimatorController> pulseController() {
+    static const auto controller = [] {
+        auto clip = std::make_shared<AnimationClip>("Pulse");
+        clip->looping().scale("", {{0, Vec3::one()}, {0.45f, {1.14f, 1.14f, 1}}, {0.9f, Vec3::one()}});
+        auto c = std::make_shared<AnimatorController>();
+        c->state("Pulse", clip);
+        return c;
+    }();
+    return controller;
+}
+
+// A drawn padlock in the middle of a locked level.
+void padlock(Object& lock) {
+    image(lock, "Shackle", At::Center, {0, 30}, {44, 40}, {0.75f, 0.78f, 0.85f, 1}).raycastTarget = false;
+    image(lock, "ShackleHole", At::Center, {0, 24}, {24, 30}, kLocked).raycastTarget = false;
+    image(lock, "Body", At::Center, {0, -4}, {66, 48}, {0.75f, 0.78f, 0.85f, 1}).raycastTarget = false;
+}
+
+Grid levelGrid(Object& panelObject, int count, int columns, bool pulses, const std::function<void(int)>& pick,
+               const std::function<void()>& watchAd) {
+    Grid g;
+    const Vec2 size{210, 130}, gap{40, 30};
+    int rows = (count + columns - 1) / columns;
+    float left = -(columns - 1) * (size.x + gap.x) / 2;
+    float top = (rows - 1) * (size.y + gap.y) / 2 - 60;
+    for (int i = 0; i < count; ++i) {
+        Vec2 at{left + (i % columns) * (size.x + gap.x), top - (i / columns) * (size.y + gap.y)};
+        Button& b = button(panelObject, "Level" + std::to_string(i + 1), At::Center, at, size, std::to_string(i + 1),
+                           kLevel, 60);
+        b.onClick.add([pick, i] { pick(i); });
+        if (pulses) {
+            auto& a = b.object().addComponent<Animator>();
+            a.controller = pulseController();
+            a.setEnabled(false);
+            g.pulses.push_back(&a);
+        }
+        if (i == 0) continue;  // the first level is always open
+        Object& lock = image(b.object(), "Lock", At::Center, {}, size, kLocked).object();
+        padlock(lock);
+        Button& ad = button(lock, "WatchAd", At::Bottom, {0, 6}, {190, 50}, "UNLOCK (AD)", colors::orange, 26);
+        ad.onClick.add(watchAd);
+        g.locks.push_back(&lock);
+        g.watchAds.push_back(&ad.object());
+    }
+    return g;
+}
+
+template <class Screen>
+constexpr bool kPulses = requires(Screen s) { s.levelAnimators; };
+
+// A level screen on its own panel: title, note, the grid and the screen component
+// wired to the shared loading panel. `pick` is what a level button does.
+template <class Screen>
+Screen& levelScreen(MainMenuParts& parts, const char* name, const char* title, const std::string& note, int count,
+                    int columns, std::function<void(Screen&, int)> pick) {
+    Object& p = panel(*parts.canvas, name, {0.04f, 0.06f, 0.12f, 0.8f});
+    label(p, "Title", At::Top, {0, -50}, {1200, 110}, title, 84, colors::gold);
+    if (!note.empty()) label(p, "Note", At::Top, {0, -150}, {1700, 60}, note, 36, colors::white);
+    auto& screen = p.addComponent<Screen>();
+    Grid g = levelGrid(
+        p, count, columns, kPulses<Screen>, [&screen, pick](int i) { pick(screen, i); },
+        [&screen] { screen.UnlockLevel(); });
+    screen.loadingPanel = parts.levelLoadingPanel;
+    screen.loadingFillImage = parts.levelLoadingBar;
+    screen.levelLocks = g.locks;
+    screen.watchAdLevel = g.watchAds;
+    if constexpr (kPulses<Screen>) screen.levelAnimators = g.pulses;
+    return screen;
+}
+
+void backButton(Object& panel, std::function<void()> back) {
+    button(panel, "Back", At::TopLeft, {40, -40}, {200, 90}, "BACK", colors::grey, 40).onClick.add(std::move(back));
+}
+
+void cityComingSoon(MainMenuParts& parts, Object*& dialogOut) {
+    MyUiController& ui = *parts.ui;
+    Object& dialog = panel(*parts.overlay, "CityComingSoonPanel", colors::dim);
+    Object& c = card(dialog, {1100, 520}, "City lots opening soon", colors::card);
+    label(c, "Body", At::Center, {0, 20}, {1000, 140},
+          "The City streets are still being paved.\nCity driving arrives with a coming update.", 40, colors::white);
+    button(c, "Ok", At::Bottom, {0, 60}, {320, 100}, "OK", colors::green, 44)
+        .onClick.add([&ui, &dialog] { ui.SetFalse(&dialog); });
+    dialogOut = &dialog;
+}
+
+}  // namespace
+
+void buildLevelScreens(MainMenuParts& parts) {
+    MyUiController& ui = *parts.ui;
+    auto backToModes = [&ui] { ui.EnableMenu(ui.modeSelectionPanel); };
+
+    auto& classic = levelScreen<MyClassicModeLevelManager>(
+        parts, "ClassiclevelSelectionPanel", "CLASSIC", "", 30, 6,
+        [](MyClassicModeLevelManager& s, int i) { s.SelectedLevel(i); });
+    backButton(classic.object(), backToModes);
+    ui.ClassiclevelSelectionPanel = &classic.object();
+
+    // Until the game has its City scene, a City pick says so instead of loading it.
+    Object* comingSoon = nullptr;
+    cityComingSoon(parts, comingSoon);
+    Engine& engine = parts.canvas->engine();
+    bool cityOpen = engine.scenes().isRegistered(std::string(modes::CityScene));
+    auto& city = levelScreen<MyCityModeLevelSelection>(
+        parts, "CitylevelSelectionPanel", "CITY", cityOpen ? "" : "The City lots open with a coming update.", 20, 5,
+        [&engine, comingSoon](MyCityModeLevelSelection& s, int i) {
+            if (engine.scenes().isRegistered(std::string(modes::CityScene))) {
+                s.SelectedLevelForCityParking(i);
+            } else {
+                comingSoon->setActive(true);
+            }
+        });
+    backButton(city.object(), backToModes);
+    ui.CitylevelSelectionPanel = &city.object();
+
+    // The story chapters are driven on the Classic lots (the level of the same number).
+    auto& story = levelScreen<HybridModeLevelManager>(
+        parts, "storyModeLevelSelectionPanel", "STORY", "Each chapter is driven on the Classic lot of its number.",
+        10, 5, [](HybridModeLevelManager& s, int i) { s.SelectedLevel(i); });
+    // Leaving by the menu's page switch would leave this screen open underneath.
+    backButton(story.object(), [&ui, &story] {
+        story.object().setActive(false);
+        ui.EnableMenu(ui.modeSelectionPanel);
+    });
+    ui.storyModeLevelSelectionPanel = &story.object();
+}

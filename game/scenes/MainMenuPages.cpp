@@ -1,0 +1,172 @@
+#include "game/scenes/MainMenuPages.h"
+
+#include "engine/core/Engine.h"
+#include "engine/ui/DragRelay.h"
+#include "game/menu/AnyObjectRotationScript.h"
+#include "game/menu/MainMenuSpritesChanger.h"
+#include "game/menu/MyCameraTouchRotate.h"
+#include "game/scenes/MainMenuLiveText.h"
+#include "game/scenes/MainMenuParts.h"
+#include "game/scenes/UiKit.h"
+#include "game/state/Keys.h"
+
+using namespace engine;
+using namespace ui_kit;
+
+namespace {
+
+const Color kPanelShade{0.03f, 0.05f, 0.1f, 0.35f};
+const Color kTipCard{0.08f, 0.11f, 0.18f, 0.88f};
+
+const char* const kTips[] = {
+    "Follow the arrows: they show every turn of the route.",
+    "Mind the cones: the fourth hit ends the run.",
+    "Coins lying on the route pay 10 each.",
+    "Stop inside the glowing bay, straight, to park.",
+    "Stuck on a level? Watch an ad to skip it.",
+};
+
+Button& menuButton(Object& parent, const char* name, Vec2 offset, Vec2 size, const char* caption, Color color,
+                   float fontSize = 48) {
+    return button(parent, name, At::Center, offset, size, caption, color, fontSize);
+}
+
+}  // namespace
+
+void addTurntableDragArea(MainMenuParts& parts, Object& page) {
+    Object& area = page.createChild("TurntableDrag");
+    area.addComponent<RectTransform>().stretchToParent();
+    area.addComponent<Image>().color = {0, 0, 0, 0};
+    area.addComponent<DragRelay>().forwardTo(*parts.turntable);
+}
+
+void buildMainMenuPage(MainMenuParts& parts) {
+    MyUiController& ui = *parts.ui;
+    Object& page = rect(*parts.canvas, "mainMenuPanel", At::Center, {}, {1920, 1080});
+    page.getComponent<RectTransform>()->stretchToParent();
+    addTurntableDragArea(parts, page);
+    Object& all = page.createChild("mainMenuAllObjects");
+    all.addComponent<RectTransform>().stretchToParent();
+    ui.mainMenuPanel = &page;
+    ui.mainMenuAllObjects = &all;
+
+    image(all, "Shade", At::Left, {0, 0}, {720, 1080}, kPanelShade);
+    label(all, "Title", At::TopLeft, {90, -70}, {700, 150}, "BAYLINE", 130, colors::gold)
+        .alignment = TextAlign::MiddleLeft;
+    label(all, "Subtitle", At::TopLeft, {96, -200}, {700, 60}, "Parking school", 46, colors::white)
+        .alignment = TextAlign::MiddleLeft;
+
+    Object& play = menuButton(all, "Play", {-620, 120}, {520, 150}, "PLAY", colors::green, 72).object();
+    play.getComponent<Button>()->onClick.add([&ui] { ui.EnableMenu(ui.carSelectionPanel); });
+    menuButton(all, "Garage", {-620, -60}, {520, 110}, "GARAGE", colors::blue)
+        .onClick.add([&ui] { ui.EnableMenu(ui.carSelectionPanel); });
+    menuButton(all, "Settings", {-620, -200}, {520, 110}, "SETTINGS", colors::grey)
+        .onClick.add([&ui, settings = parts.settingsPanel] { ui.SetTrue(settings); });
+
+    struct Small {
+        const char* name;
+        const char* caption;
+        Color color;
+        std::function<void()> click;
+    } smalls[] = {
+        {"RateUs", "RATE US", colors::orange, [&ui] { ui.SetTrue(ui.rateUsPanel); }},
+        {"MoreGames", "MORE GAMES", colors::blue, [&ui] { ui.moreGames(); }},
+        {"Privacy", "PRIVACY", colors::grey, [&ui] { ui.privacyPolicyLink(); }},
+        {"FreeCoins", "+500 COINS  (AD)", colors::gold, [&ui] { ui.GiveReward(); }},
+    };
+    float y = 300;
+    for (const Small& s : smalls) {
+        Button& b = button(all, s.name, At::Right, {-60, y}, {420, 96}, s.caption, s.color, 38);
+        b.onClick.add(s.click);
+        y -= 120;
+    }
+    button(all, "Exit", At::BottomRight, {-60, 60}, {220, 90}, "EXIT", colors::red, 40)
+        .onClick.add([&ui] { ui.SetTrue(ui.exitPanel); });
+
+    // Tips shown in turn under the menu buttons.
+    Object& tips = rect(all, "Tips", At::Bottom, {0, 60}, {1000, 110});
+    auto& changer = tips.addComponent<MainMenuSpritesChanger>();
+    int n = 0;
+    for (const char* tip : kTips) {
+        Image& card = image(tips, "Tip" + std::to_string(n++), At::Center, {}, {1000, 110}, kTipCard);
+        label(card.object(), "Text", At::Center, {}, {960, 100}, tip, 38, colors::white);
+        changer.ads.push_back(&card.object());
+    }
+    page.setActive(false);
+}
+
+void buildCoinCounter(MainMenuParts& parts) {
+    Object& coin = image(*parts.canvas, "coin", At::TopRight, {-40, -36}, {330, 90}, colors::card).object();
+    Object& mark = rect(coin, "CoinMark", At::Left, {14, 0}, {64, 64});
+    Image& glow = image(mark, "Glow", At::Center, {}, {52, 52}, {1, 0.85f, 0.3f, 0.45f});
+    glow.raycastTarget = false;
+    auto& spin = glow.object().addComponent<AnyObjectRotationScript>();
+    spin.Rotation = {0, 0, 1};
+    spin.Speed = 90;
+    image(mark, "Icon", At::Center, {}, {34, 34}, colors::gold).raycastTarget = false;
+    Text& amount = label(coin, "Amount", At::Right, {-24, 0}, {220, 80}, "", 50, colors::white);
+    amount.alignment = TextAlign::MiddleRight;
+    auto& live = coin.addComponent<MainMenuLiveText>();
+    live.label = &amount;
+    live.source = [] { return std::to_string(Prefs::getInt(keys::Coins)); };
+    coin.setActive(false);
+    parts.ui->coin = &coin;
+}
+
+void buildPrivacyNotice(MainMenuParts& parts) {
+    MyUiController& ui = *parts.ui;
+    Object& notice = panel(*parts.canvas, "privacyPolicyPanel", colors::dim);
+    Object& c = card(notice, {1200, 700}, "Your privacy", colors::card);
+    label(c, "Body", At::Center, {0, 60}, {1080, 260},
+          "Bayline keeps your progress on this device only. Ads may use an\n"
+          "advertising identifier. Read how we handle your data in the policy.",
+          38, colors::white);
+    button(c, "ReadPolicy", At::Bottom, {-270, 70}, {460, 110}, "READ THE POLICY", colors::grey, 38)
+        .onClick.add([&ui] { ui.privacyPolicyLink(); });
+    button(c, "Accept", At::Bottom, {270, 70}, {460, 110}, "ACCEPT", colors::green, 46).onClick.add([&ui] {
+        ui.PrivacyPolicy();
+        ui.privacyPolicyPanel->setActive(false);
+        ui.mainMenuPanel->setActive(true);
+        ui.coin->setActive(true);
+    });
+    ui.privacyPolicyPanel = &notice;
+}
+
+void buildModePage(MainMenuParts& parts) {
+    MyUiController& ui = *parts.ui;
+    Object& page = panel(*parts.canvas, "modeSelectionPanel", {0.04f, 0.06f, 0.12f, 0.55f});
+    label(page, "Title", At::Top, {0, -60}, {1200, 120}, "CHOOSE A MODE", 90, colors::gold);
+    button(page, "Back", At::TopLeft, {40, -40}, {200, 90}, "BACK", colors::grey, 40).onClick.add([&ui] {
+        ui.ModeSelectionBackBtn();
+        ui.EnableMenu(ui.carSelectionPanel);
+    });
+
+    struct Card {
+        const char* name;
+        const char* title;
+        const char* text;
+        Color color;
+        int mode;  // -1: not a mode
+        Image** field;
+    } cards[] = {
+        {"storyMode", "STORY", "Ten chapters on\nthe Classic lots", colors::orange, 0, &ui.storyMode},
+        {"classicMode", "CLASSIC", "Thirty parking\nlevels", colors::green, 1, &ui.classicMode},
+        {"cityMode", "CITY", "Twenty levels in\ntown traffic", colors::blue, 2, &ui.cityMode},
+        {"comingSoon", "COMING SOON", "More modes are\non their way", colors::grey, -1, &ui.comingSoon},
+    };
+    float x = -660;
+    for (const Card& c : cards) {
+        Image& face = image(page, c.name, At::Center, {x, -40}, {400, 560}, c.color);
+        label(face.object(), "Title", At::Top, {0, -50}, {380, 100}, c.title, 60, colors::white);
+        label(face.object(), "Text", At::Center, {0, -40}, {380, 200}, c.text, 38, colors::white);
+        if (c.mode >= 0) {
+            int mode = c.mode;
+            button(face.object(), "Go", At::Bottom, {0, 40}, {300, 90}, "PLAY", colors::card, 44)
+                .onClick.add([&ui, mode] { ui.SelectMode(mode); });
+        }
+        face.object().transform().setLocalScale({});  // grown in when the page opens
+        *c.field = &face;
+        x += 440;
+    }
+    ui.modeSelectionPanel = &page;
+}

@@ -1,0 +1,190 @@
+// The menu scene as the game builds it, headless, with the start-up services of the
+// splash page and the real Classic driving scene: the whole road from a fresh saved
+// game to a level and back, driven through the scenes' buttons.
+#include <gtest/gtest.h>
+
+#include "engine/services/AdNetwork.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Screen.h"
+#include "engine/ui/Toggle.h"
+#include "game/ads/ServicesConfig.h"
+#include "game/gameplay/MyClassicModeGameManager.h"
+#include "game/menu/MyCarSelection.h"
+#include "game/menu/MyUiController.h"
+#include "game/scenes/ContentDirectory.h"
+#include "game/scenes/GameScenes.h"
+#include "game/scenes/ServicesObjects.h"
+#include "game/state/Keys.h"
+#include "game/state/LevelChoice.h"
+#include "game/state/Modes.h"
+#include "tests/support/EngineFixture.h"
+
+namespace {
+
+using namespace engine;
+
+class MainMenuSceneTest : public testing_support::EngineFixture {
+protected:
+    static constexpr double kAdSeconds = 2;
+
+    void SetUp() override {
+        EngineFixture::SetUp();
+        Screen::setSize(1280, 720);
+        level_choice::reset();
+        AdNetworkSettings ads;
+        ads.latencySeconds = 0.2;
+        ads.adSeconds = kAdSeconds;
+        AdNetwork::of(engine()).configure(ads);
+        registerGameScenes(engine());
+        // The ad service and its panels as the splash page makes them; they survive loads.
+        build([&] { buildServiceObjects(engine(), loadServicesConfig(contentDirectory() + "/config.json")); });
+        frames(1);
+    }
+    void TearDown() override {
+        level_choice::reset();
+        EngineFixture::TearDown();
+    }
+
+    void load(const std::string& scene) {
+        engine().scenes().load(scene);
+        frames(2);
+    }
+    Object* at(const std::string& path) {
+        auto slash = path.find('/');
+        Object* root = engine().findObject(path.substr(0, slash), true);
+        return root && slash != std::string::npos ? root->find(path.substr(slash + 1)) : root;
+    }
+    void click(const std::string& path) {
+        Object* o = at(path);
+        ASSERT_NE(o, nullptr) << path;
+        ASSERT_TRUE(o->activeInHierarchy()) << path;
+        if (auto* b = o->getComponent<Button>()) b->click();
+        else if (auto* t = o->getComponent<Toggle>()) t->click();
+        else ADD_FAILURE() << path << " is neither a button nor a toggle";
+        frames(1);
+    }
+    bool shown(const std::string& path) {
+        Object* o = at(path);
+        return o && o->activeInHierarchy();
+    }
+    // Lets the loading panels run and watches every ad that shows to its end.
+    void watchAds(double seconds) {
+        AdNetwork& network = AdNetwork::of(engine());
+        for (int i = 0; i < seconds * 60; ++i) {
+            if (network.presentation()) {
+                advance(kAdSeconds + 0.2);
+                network.pressClose();
+            }
+            frames(1);
+        }
+    }
+    void untilScene(std::string_view scene) {
+        for (int i = 0; i < 600 && engine().scenes().activeName() != scene; ++i) frames(1);
+        ASSERT_EQ(engine().scenes().activeName(), scene);
+        frames(2);
+    }
+};
+
+TEST_F(MainMenuSceneTest, FromAFreshSaveToLevelThreeAndBackWithTheCoinsKept) {
+    load("MainMenu");
+    EXPECT_TRUE(shown("MenuCanvas/privacyPolicyPanel"));
+    EXPECT_FALSE(shown("MenuCanvas/mainMenuPanel"));
+    click("MenuCanvas/privacyPolicyPanel/Card/Accept");
+    EXPECT_EQ(Prefs::getInt(keys::privacy), 1);
+    EXPECT_TRUE(shown("MenuOverlay/loadingGameAssetPanel"));
+    advance(2.2);
+    EXPECT_FALSE(shown("MenuOverlay/loadingGameAssetPanel")) << "the entry page hides itself";
+    EXPECT_EQ(Prefs::getInt(keys::Coins), 1000);
+
+    click("MenuCanvas/mainMenuPanel/mainMenuAllObjects/Play");
+    click("MenuCanvas/carSelectionPanel/Next");
+    EXPECT_TRUE(shown("MenuCanvas/carSelectionPanel/Buy"));
+    click("MenuCanvas/carSelectionPanel/Buy");
+    EXPECT_EQ(Prefs::getInt(keys::Coins), 200);
+    EXPECT_EQ(Prefs::getInt(keys::SelectedCar), 1);
+    click("MenuCanvas/carSelectionPanel/Drive");
+    EXPECT_TRUE(shown("MenuCanvas/modeSelectionPanel"));
+    watchAds(3);
+
+    click("MenuCanvas/modeSelectionPanel/classicMode/Go");
+    EXPECT_EQ(Prefs::getInt(keys::SelectedModeIndex), 1);
+    EXPECT_TRUE(shown("MenuCanvas/ClassiclevelSelectionPanel"));
+    watchAds(3);
+    for (int level : {2, 3}) {
+        std::string lock = "MenuCanvas/ClassiclevelSelectionPanel/Level" + std::to_string(level) + "/Lock";
+        click(lock + "/WatchAd");
+        watchAds(6);
+        EXPECT_FALSE(shown(lock)) << "level " << level << " unlocked by the watched ad";
+    }
+    EXPECT_EQ(Prefs::getInt(keys::Unlocks), 2);
+
+    click("MenuCanvas/ClassiclevelSelectionPanel/Level3");
+    EXPECT_TRUE(shown("MenuOverlay/LevelLoadingPanel"));
+    untilScene(modes::ClassicScene);
+    auto* manager = MyClassicModeGameManager::instance;
+    ASSERT_NE(manager, nullptr);
+    EXPECT_EQ(MyUiController::currentLevel, 2);
+    for (int i = 0; i < static_cast<int>(manager->levels.size()); ++i) {
+        EXPECT_EQ(manager->levels[i]->activeSelf(), i == 2) << "level root " << i;
+    }
+
+    click("DrivingCanvas/PrivacyPanel/Card/AcceptButton");
+    click("DrivingCanvas/GameplayAllControls/PauseButton");
+    click("DrivingCanvas/PauseMenu/Card/HomeButton");
+    untilScene(modes::MainMenuScene);
+    watchAds(3);
+    EXPECT_TRUE(shown("MenuCanvas/mainMenuPanel")) << "no privacy notice the second time";
+    EXPECT_FALSE(shown("MenuCanvas/privacyPolicyPanel"));
+    EXPECT_EQ(Prefs::getInt(keys::Coins), 200) << "the balance is kept, not reset";
+    click("MenuCanvas/mainMenuPanel/mainMenuAllObjects/Play");
+    ASSERT_NE(MyCarSelection::instance, nullptr);
+    EXPECT_TRUE(MyCarSelection::instance->carDetails[1].isCarUnlocked) << "the bought car stays bought";
+}
+
+TEST_F(MainMenuSceneTest, EveryPageOpensAndClosesAndTheCityLotSaysItIsNotOpen) {
+    Prefs::setInt(keys::privacy, 1);
+    load("MainMenu");
+    advance(2.2);
+    struct Case {
+        const char* open;
+        const char* page;
+        const char* close;
+    } cases[] = {
+        {"MenuCanvas/mainMenuPanel/mainMenuAllObjects/Settings", "MenuOverlay/settingsPanel",
+         "MenuOverlay/settingsPanel/Card/Close"},
+        {"MenuCanvas/mainMenuPanel/mainMenuAllObjects/RateUs", "MenuOverlay/rateUsPanel",
+         "MenuOverlay/rateUsPanel/Card/Later"},
+        {"MenuCanvas/mainMenuPanel/mainMenuAllObjects/Exit", "MenuOverlay/exitPanel", "MenuOverlay/exitPanel/Card/No"},
+        {"MenuCanvas/mainMenuPanel/mainMenuAllObjects/Garage", "MenuCanvas/carSelectionPanel",
+         "MenuCanvas/carSelectionPanel/Back"},
+    };
+    for (const Case& c : cases) {
+        click(c.open);
+        EXPECT_TRUE(shown(c.page)) << c.open;
+        click(c.close);
+        EXPECT_FALSE(shown(c.page)) << c.close;
+        EXPECT_TRUE(shown("MenuCanvas/mainMenuPanel")) << c.close;
+    }
+
+    click("MenuCanvas/mainMenuPanel/mainMenuAllObjects/Settings");
+    click("MenuOverlay/settingsPanel/Card/SteeringWheel");
+    EXPECT_EQ(Prefs::getInt(keys::DRVControls), 2);
+    click("MenuOverlay/settingsPanel/Card/Buttons");
+    EXPECT_EQ(Prefs::getInt(keys::DRVControls), 0);
+    click("MenuOverlay/settingsPanel/Card/Close");
+
+    click("MenuCanvas/mainMenuPanel/mainMenuAllObjects/MoreGames");
+    EXPECT_EQ(device().lastOpenedUrl, loadServicesConfig(contentDirectory() + "/config.json").moreGamesUrl);
+
+    Prefs::setInt(keys::SelectedModeIndex, 2);
+    MyUiController::instance->SelectMode(2);
+    watchAds(3);
+    click("MenuCanvas/CitylevelSelectionPanel/Level1");
+    EXPECT_TRUE(shown("MenuOverlay/CityComingSoonPanel"));
+    EXPECT_FALSE(shown("MenuOverlay/LevelLoadingPanel")) << "no load of a scene the game does not have";
+    advance(1);
+    EXPECT_EQ(engine().scenes().activeName(), modes::MainMenuScene);
+}
+
+}  // namespace
