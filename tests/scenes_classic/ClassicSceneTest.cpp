@@ -1,0 +1,160 @@
+// The Classic driving scene built headless from the shipped content, driven through
+// its buttons, with the real manager, physics and saved game.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "engine/anim/Tweens.h"
+#include "engine/graphics/Light.h"
+#include "engine/graphics/RenderSettings.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/ui/Button.h"
+#include "engine/vehicle/VehicleRegistry.h"
+#include "game/content/JsonReader.h"
+#include "game/gameplay/MyClassicModeGameManager.h"
+#include "game/scenes/ClassicContent.h"
+#include "game/scenes/ClassicScene.h"
+#include "game/scenes/ParkingBayWatcher.h"
+#include "game/state/Keys.h"
+#include "game/state/LevelChoice.h"
+#include "game/state/Modes.h"
+#include "tests/support/EngineFixture.h"
+
+namespace {
+
+using engine::Object;
+using engine::Prefs;
+using engine::Quat;
+using engine::Vec3;
+
+class ClassicSceneTest : public testing_support::EngineFixture {
+protected:
+    // Loads the scene with level `index` stored as the one to continue with.
+    MyClassicModeGameManager& load(int index, int car = 0) {
+        Prefs::setInt(keys::SelectedModeIndex, modes::Classic);
+        Prefs::setInt(keys::CurrentLevel, index);
+        Prefs::setInt(keys::SelectedCar, car);
+        level_choice::reset();
+        registerClassicScene(engine());
+        EXPECT_TRUE(engine().scenes().loadNow(std::string(modes::ClassicScene)));
+        frames(2);
+        return *MyClassicModeGameManager::instance;
+    }
+    static void click(engine::Object* o) { o->getComponent<engine::Button>()->click(); }
+    static engine::Object* button(Object& panel, const char* path) { return panel.find(path); }
+};
+
+TEST_F(ClassicSceneTest, OnlyThePlayedLevelAndTheSelectedCarAreShown) {
+    auto& m = load(6, 2);
+    ASSERT_EQ(m.levels.size(), 30u);
+    ASSERT_EQ(m.cars.size(), 4u);
+    for (int i = 0; i < 30; ++i) EXPECT_EQ(m.levels[i]->activeSelf(), i == 6) << "level " << i + 1;
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(m.cars[i]->activeSelf(), i == 2) << "car " << i;
+        EXPECT_EQ(m.cars[i]->tag, "Player");
+        EXPECT_FALSE(m.cars[i]->children().front()->activeSelf()) << "the parked sign waits";
+    }
+    EXPECT_EQ(engine::VehicleRegistry::activePlayerVehicle()->object().name, m.cars[2]->name);
+    // The car stands on the level's start marker.
+    EXPECT_LT(engine::distance(m.cars[2]->transform().position(), m.levelsStartPosition[6]->transform().position()),
+              0.3f);
+}
+
+TEST_F(ClassicSceneTest, NightLevelsHaveTheNightSkyAndLitLamps) {
+    struct Case { int index; bool night; } cases[] = {{0, false}, {6, true}, {7, true}, {14, false}};
+    for (auto c : cases) {
+        TearDown();
+        SetUp();
+        auto& m = load(c.index);
+        EXPECT_EQ(engine::RenderSettings::of(engine()).skybox == m.newSkybox, c.night) << c.index;
+        EXPECT_EQ(m.directionalLight->activeSelf(), !c.night) << c.index;
+        auto lamps = m.levels[c.index]->getComponentInChildren<engine::Light>();
+        EXPECT_EQ(lamps != nullptr, c.night) << c.index;
+    }
+}
+
+TEST_F(ClassicSceneTest, ParkTriggerOpensOnlyForACarInsideTheLinesAndAligned) {
+    auto& m = load(0);
+    Object* zone = m.levels[0]->find("ParkZone");
+    ASSERT_NE(zone, nullptr);
+    EXPECT_EQ(zone->tag, "park");
+    auto& watcher = *zone->getComponent<ParkingBayWatcher>();
+    const Vec3 centre = zone->transform().position();
+    const Vec3 along = zone->transform().forward(), across = zone->transform().right();
+    const float halfWidth = zone->getComponent<engine::BoxCollider>()->size().x / 2;
+    struct Case { const char* what; Vec3 at; float turnDegrees; bool holds; } cases[] = {
+        {"centred, nose in", centre, 0, true},
+        {"reversed in", centre, 180, true},
+        {"turned 14 degrees", centre, 14, true},
+        {"turned 20 degrees", centre, 20, false},
+        {"just inside the side", centre + across * (halfWidth - 0.02f), 0, true},
+        {"just outside the side", centre + across * (halfWidth + 0.05f), 0, false},
+        {"short of the bay", centre - along * 1.5f, 0, false},
+    };
+    for (auto c : cases) {
+        const Vec3 heading = Quat::yawDegrees(c.turnDegrees).rotate(along);
+        EXPECT_EQ(watcher.holds(c.at, heading), c.holds) << c.what;
+    }
+    // Standing at the start, the trigger stays out of the world.
+    frames(3);
+    EXPECT_FALSE(zone->getComponent<engine::BoxCollider>()->enabled());
+}
+
+TEST_F(ClassicSceneTest, ButtonsRunTheirOperations) {
+    auto& m = load(0);
+    click(m.startKillEngineBtn);
+    EXPECT_FALSE(m.startKillEngineBtn->activeSelf());
+    advance(1.2);
+    EXPECT_EQ(m.gameplayAllControls->transform().localScale(), Vec3::one());
+    EXPECT_EQ(m.drvCanvasObjectsContainer->transform().localScale(), Vec3::one());
+
+    click(m.gameplayAllControls->find("PauseButton"));
+    EXPECT_TRUE(m.PauseMenu->activeSelf());
+    EXPECT_TRUE(engine().findObject("InterstitialBGPanel")) << "pausing asks for an interstitial";
+    click(m.PauseMenu->find("Card/ResumeButton"));
+    EXPECT_EQ(engine::Time::timeScale(), 1);
+    EXPECT_FALSE(m.PauseMenu->activeSelf());
+
+    m.gear->setValue(1);
+    EXPECT_TRUE(m.gearReverseImg->activeSelf());
+    EXPECT_FALSE(m.gearDriveImg->activeSelf());
+    EXPECT_TRUE(engine::VehicleRegistry::activePlayerVehicle()->reversing() ||
+                !engine::VehicleRegistry::activePlayerVehicle()->brakeReverses);
+
+    const int unlocks = Prefs::getInt(keys::Unlocks);
+    m.Win();
+    ASSERT_TRUE(m.winPanel->activeSelf());
+    click(m.winPanel->find("Card/NextButton"));
+    EXPECT_EQ(Prefs::getInt(keys::Unlocks), unlocks + 1);
+    EXPECT_EQ(Prefs::getInt(keys::CurrentLevel), 1);
+    frames(3);  // the scene loads again with level 2
+    EXPECT_TRUE(MyClassicModeGameManager::instance->levels[1]->activeSelf());
+}
+
+TEST_F(ClassicSceneTest, ABrokenLevelFileStopsTheGameWithItsNameAndField) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / "bayline_broken_content";
+    fs::remove_all(dir);
+    fs::copy(BAYLINE_CONTENT_DIR, dir, fs::copy_options::recursive);
+    std::ofstream(dir / "levels/classic/07.json") << R"({"title": "x", "ground": 5})";
+    try {
+        loadClassicContent(dir.string());
+        ADD_FAILURE() << "the broken file loaded";
+    } catch (const content::ContentError& e) {
+        EXPECT_NE(std::string(e.what()).find("07.json"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("ground"), std::string::npos) << e.what();
+    }
+    // The game itself refuses to start on it.
+    const std::string run = "BAYLINE_CONTENT_DIR=" + dir.string() + " " + BAYLINE_GAME + " --headless --frames 1 --data-dir " +
+                            (dir / "data").string() + " > " + (dir / "out.txt").string() + " 2>&1";
+    const int status = std::system(run.c_str());
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+    std::ifstream out(dir / "out.txt");
+    std::string text((std::istreambuf_iterator<char>(out)), {});
+    EXPECT_NE(text.find("07.json: ground"), std::string::npos) << text;
+    fs::remove_all(dir);
+}
+
+}  // namespace
