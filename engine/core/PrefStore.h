@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -15,6 +16,8 @@ public:
     virtual float getFloat(std::string_view key, float fallback = 0) const = 0;
     virtual std::string getString(std::string_view key, std::string_view fallback = {}) const = 0;
     virtual bool hasKey(std::string_view key) const = 0;
+    // Every key held, in key order (saved-game dumps and tools).
+    virtual std::vector<std::string> keys() const = 0;
     virtual void setInt(std::string_view key, std::int32_t value) = 0;
     virtual void setFloat(std::string_view key, float value) = 0;
     virtual void setString(std::string_view key, std::string_view value) = 0;

@@ -145,6 +145,13 @@ std::string SqlitePrefStore::getString(std::string_view key, std::string_view fa
 
 bool SqlitePrefStore::hasKey(std::string_view key) const { return cache_.contains(key); }
 
+std::vector<std::string> SqlitePrefStore::keys() const {
+    std::vector<std::string> out;
+    out.reserve(cache_.size());
+    for (const auto& [key, _] : cache_) out.push_back(key);
+    return out;
+}
+
 void SqlitePrefStore::setInt(std::string_view key, std::int32_t value) { put(key, value); }
 void SqlitePrefStore::setFloat(std::string_view key, float value) { put(key, value); }
 void SqlitePrefStore::setString(std::string_view key, std::string_view value) {

@@ -25,6 +25,7 @@ public:
     float getFloat(std::string_view key, float fallback = 0) const override;
     std::string getString(std::string_view key, std::string_view fallback = {}) const override;
     bool hasKey(std::string_view key) const override;
+    std::vector<std::string> keys() const override;
     void setInt(std::string_view key, std::int32_t value) override;
     void setFloat(std::string_view key, float value) override;
     void setString(std::string_view key, std::string_view value) override;

@@ -61,8 +61,10 @@ TEST_F(PrefsTest, KeysAreCaseSensitiveAndDeleteAllClearsEverything) {
     EXPECT_FALSE(store.hasKey(keys::Privacy));
     store.setInt(keys::Privacy, 5);
     EXPECT_EQ(store.getInt("privacy"), 1);
+    EXPECT_EQ(store.keys(), (std::vector<std::string>{"Privacy", "privacy"}));
     store.deleteAll();
     EXPECT_FALSE(store.hasKey("privacy"));
+    EXPECT_TRUE(store.keys().empty());
     EXPECT_FALSE(SqlitePrefStore(file()).hasKey("Privacy"));
 }
 
