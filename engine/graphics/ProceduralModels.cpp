@@ -1,5 +1,7 @@
 #include "engine/graphics/ProceduralModels.h"
 
+#include <algorithm>
+
 #include "engine/graphics/MeshRenderer.h"
 
 namespace engine {
@@ -43,8 +45,11 @@ CarModelParts buildCarModel(Object& root, const CarShape& s, const MaterialRef& 
          {MeshKind::Frustum, {s.width * 0.94f, s.cabinHeight * 0.7f, s.cabinLength * 0.9f},
           s.cabinTaper},
          glass, {0, 0.02f, 0});
-    part(root, "Bumpers", {MeshKind::Box, {s.width * 1.01f, 0.16f, s.length * 1.01f}}, trim,
-         {0, s.groundClearance + 0.12f, 0});
+    for (float end : {1.0f, -1.0f}) {
+        part(root, end > 0 ? "BumperFront" : "BumperRear",
+             {MeshKind::Box, {s.width * 0.98f, 0.16f, 0.18f}}, trim,
+             {0, s.groundClearance + 0.1f, end * (s.length / 2 - 0.06f)});
+    }
     float lightY = bodyY + s.bodyHeight * 0.2f;
     float front = s.length / 2, side = s.width / 2 - 0.25f;
     for (int i = 0; i < 2; ++i) {
@@ -56,18 +61,21 @@ CarModelParts buildCarModel(Object& root, const CarShape& s, const MaterialRef& 
              tail, {x, lightY, -front});
     }
     const char* names[4] = {"WheelFL", "WheelFR", "WheelRL", "WheelRR"};
+    // The wheel objects sit on the axle's track (the vehicle moves them there); the tyres
+    // are pushed out along the axle so that they stand just proud of the body's sides.
+    float outward = std::max(0.0f, s.width / 2 - s.track / 2 - s.wheelWidth / 2 + 0.04f);
     for (int i = 0; i < 4; ++i) {
-        float x = (i % 2 == 0 ? -1.0f : 1.0f) * s.track / 2;
+        float side = i % 2 == 0 ? -1.0f : 1.0f;
         float z = (i < 2 ? 1.0f : -1.0f) * s.wheelbase / 2;
         Object& wheel = root.createChild(names[i]);
-        wheel.transform().setLocalPosition({x, s.wheelRadius, z});
+        wheel.transform().setLocalPosition({side * s.track / 2, s.wheelRadius, z});
         // The tyre's cylinder axis lies along the wheel's X axis: the axle.
         Object& t = part(wheel, "Tyre", {MeshKind::Cylinder, {s.wheelRadius * 2, s.wheelWidth, 0}},
-                         tyre, {});
+                         tyre, {side * outward, 0, 0});
         t.transform().setLocalRotation(Quat::axisAngle(Vec3::forward(), kPi / 2));
         Object& r = part(wheel, "Rim",
                          {MeshKind::Cylinder, {s.wheelRadius * 1.2f, s.wheelWidth * 1.04f, 0}, 0, 8},
-                         rim, {});
+                         rim, {side * outward, 0, 0});
         r.transform().setLocalRotation(Quat::axisAngle(Vec3::forward(), kPi / 2));
         parts.wheels[i] = &wheel;
     }
