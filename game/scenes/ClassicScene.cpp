@@ -57,8 +57,9 @@ engine::FollowCamera& cameras(engine::Engine& engine) {
     main.addComponent<engine::Camera>().fieldOfView = 55;
     main.addComponent<engine::AudioListener>();
     auto& follow = main.addComponent<engine::FollowCamera>();
-    follow.distance = 6.5f;
-    follow.height = 2.6f;
+    // High enough to see over the car to the bay ahead.
+    follow.distance = 7.5f;
+    follow.height = 3.6f;
     return follow;
 }
 
