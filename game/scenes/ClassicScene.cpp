@@ -152,10 +152,12 @@ void wireScreen(const DrivingScreen& s, M& m) {
 void wireSounds(engine::Engine& engine, M& m) {
     auto& audio = engine::AudioSystem::current();
     m.cheeringCrowed = &audio.clip("Cheer");
-    m.goodJob = m.excellent = m.wow = &audio.clip("Coin");
+    m.goodJob = &audio.clip("GoodJob");
+    m.excellent = &audio.clip("Excellent");
+    m.wow = &audio.clip("Wow");
     Object& hit = engine.create("CollisionSound");
     auto& source = hit.addComponent<engine::AudioSource>();
-    source.clip = &audio.clip("ButtonClick");
+    source.clip = &audio.clip("Hit");
     m.collisionSound = &source;
 }
 
