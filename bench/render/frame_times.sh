@@ -5,6 +5,8 @@
 # 2048 px shadow map, a 1024 px one, and no shadows).
 #   bench/render/frame_times.sh [FRAMES] [SHADOW_SIZE...]
 # BAYLINE=path/to/bayline picks the binary (default: the release build, built now).
+# SCENE=ClassicParking LEVEL=15 measures a driving level instead of the demo lot (the
+# saved game starts on that level with the privacy notice already seen).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 frames=${1:-600}
@@ -18,10 +20,16 @@ if [ -z "${BAYLINE:-}" ]; then
 fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-echo "cores: $(nproc)   frames: $frames   $(basename "$BAYLINE") at 1280x720, Xvfb + llvmpipe"
+scene=${SCENE:-Demo}
+mkdir -p "$work/data"
+if [ -n "${LEVEL:-}" ]; then
+  sqlite3 "$work/data/prefs.db" "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID;
+    INSERT INTO prefs VALUES('CurrentLevel', $((LEVEL - 1))), ('Privacy', 1), ('SelectedModeIndex', 1);"
+fi
+echo "cores: $(nproc)   frames: $frames   $(basename "$BAYLINE") $scene${LEVEL:+ level $LEVEL} at 1280x720, Xvfb + llvmpipe"
 for size in "${sizes[@]}"; do
   log=$work/run-$size.txt
-  "$root/tests/render/run_with_xvfb.sh" /usr/bin/time -v "$BAYLINE" --scene Demo --frames "$frames" \
+  "$root/tests/render/run_with_xvfb.sh" /usr/bin/time -v "$BAYLINE" --scene "$scene" --frames "$frames" \
     --no-vsync --frame-stats --shadow-size "$size" --data-dir "$work/data" >"$log" 2>&1
   stats=$(grep -o 'first_frame_ms=.*' "$log" | tail -1)
   rss=$(awk -F: '/Maximum resident set size/ {gsub(/ /, "", $2); print $2}' "$log")
