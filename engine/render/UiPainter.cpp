@@ -139,6 +139,7 @@ void UiPainter::image(const DrawItem& item) {
 
 void UiPainter::text(const DrawItem& item) {
     const Text& t = *item.text;
+    if (t.fontSize * item.scale < 1.0f) return;  // scaled away (a control not yet grown in)
     ImU32 col = colourOf(item.color);
     // Split the sized runs into lines at line breaks and measure each line.
     std::vector<Line> lines(1);

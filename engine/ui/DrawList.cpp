@@ -66,7 +66,10 @@ private:
         item.clip = clip;
         Vec2 edge = item.quad[1] - item.quad[0];
         item.rotation = std::atan2(-edge.y, edge.x);
-        item.scale = canvas_.scaleFactor();
+        // Text follows the rect's own scale too (a control container grown in by a
+        // tween), taken along the rect's vertical axis.
+        const Affine2& m = frame.toCanvas;
+        item.scale = canvas_.scaleFactor() * std::sqrt(m.c * m.c + m.d * m.d);
         item.color = g.color;
         for (const auto& c : g.object().components()) {
             auto* s = dynamic_cast<const Selectable*>(c.get());

@@ -22,7 +22,8 @@ struct DrawItem {
     Quad quad{};                   // window pixels: bottom-left, bottom-right, top-right, top-left of the rect
     Rect clip{};                   // window pixels: draw only inside
     float rotation = 0;            // radians, counter-clockwise as seen on screen
-    float scale = 1;               // window pixels per canvas unit (font sizes are canvas units)
+    float scale = 1;               // window pixels per canvas unit at this rect, its scale included
+                                   // (font sizes are canvas units)
     Color color{};                 // the graphic's colour times its widget's state tint
     bool pressed = false;
     bool disabled = false;

@@ -72,6 +72,13 @@ TEST_F(CanvasTest, DrawListWalksTheTreeInOrderWithStateAndScreenRects) {
     expectNear(items[1].quad[2], {740, 320});
     EXPECT_FLOAT_EQ(items[2].scale, 2.0f / 3.0f);
     EXPECT_EQ(items[2].text->runs().front().size, 50);
+
+    // Text shrinks with its rect: a container scaled to 0 (controls not yet grown in)
+    // draws its labels at size 0, not full size in the middle of the screen.
+    for (float s : {0.5f, 0.0f}) {
+        backdrop.transform().setLocalScale({s, s, 1});
+        EXPECT_FLOAT_EQ(buildDrawList(engine())[2].scale, s * 2.0f / 3.0f) << s;
+    }
 }
 
 TEST_F(CanvasTest, ScrollListMovesAndClipsItsContent) {
