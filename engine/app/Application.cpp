@@ -14,6 +14,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/WindowDevice.h"
 #include "engine/services/AnalyticsService.h"
+#include "engine/services/ConsentService.h"
 
 namespace engine {
 namespace {
@@ -60,10 +61,10 @@ int runApplication(int argc, char** argv, const GameDefinition& game) {
         window = device.get();
         config.device = std::move(device);
     }
-    const std::filesystem::path prefsFile = config.prefsPath;
     Engine engine(std::move(config));
     AudioSystem::current().setSoundDirectory(contentDir() / "sounds");
     AnalyticsService::of(engine).setDataDirectory(dataDir);
+    ConsentService::of(engine).settings.deviceHashedId = options.consentDeviceId;
     registerDemoScene(engine);
     try {
         game.registerScenes(engine);  // reads and checks the game's data files
@@ -81,9 +82,9 @@ int runApplication(int argc, char** argv, const GameDefinition& game) {
         return 2;
     }
     if (script) {
-        script->hooks().dumpPrefs = [prefsFile](const std::string& out) {
+        script->hooks().dumpPrefs = [&engine](const std::string& out) {
             std::string error;
-            if (dumpPrefsJson(prefsFile, out, error)) return true;
+            if (dumpPrefsJson(engine.prefs(), out, error)) return true;
             Log::error(error);
             return false;
         };

@@ -1,6 +1,7 @@
 #include "engine/app/HeadlessRunner.h"
 
 #include "engine/app/InputAxes.h"
+#include "engine/app/PointerRouter.h"
 #include "engine/app/ScriptPlayer.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -13,6 +14,7 @@ int runHeadless(Engine& engine, const std::string& scene, int frames, ScriptPlay
     if (!engine.scenes().loadNow(scene)) return 1;
     auto* device = dynamic_cast<HeadlessDevice*>(&engine.device());
     for (int i = 0; frames < 0 || i < frames; ++i) {
+        PointerRouter::reportScreen(engine);
         if (script && !script->beforeFrame(engine)) break;
         applyDrivingAxes(engine.input());
         engine.frame(kHeadlessFrameSeconds);

@@ -22,6 +22,13 @@ std::optional<int> parseOptions(int argc, char** argv, AppOptions& out) {
     app.add_flag("!--no-vsync", out.vsync, "Do not wait for the display's refresh");
     app.add_option("--shadow-size", out.shadowMapSize, "Shadow map size in pixels, 0 for no shadows")
         ->check(CLI::Range(0, 8192));
+    app.add_option("--consent-device-id", out.consentDeviceId,
+                   "Hashed id this device reports to the consent service; a listed test device gets "
+                   "the debug geography")
+        ->check([](const std::string& id) {
+            bool hex = id.size() == 32 && id.find_first_not_of("0123456789ABCDEF") == std::string::npos;
+            return hex ? std::string() : std::string("needs 32 upper-case hex digits");
+        });
     app.add_flag("--frame-stats", out.frameStats, "Log start-up and frame-time figures at exit");
     app.add_option("--log-level", level, "debug, warning or error")
         ->check(CLI::IsMember({"debug", "warning", "error"}));

@@ -22,6 +22,7 @@ struct AppOptions {
     bool vsync = true;
     int shadowMapSize = 2048;   // 0 turns shadows off
     bool frameStats = false;    // log first-frame and frame-time figures at exit
+    std::string consentDeviceId;  // the consent service's device id (debug settings)
 };
 
 // Parses argv. Returns an exit code when the process should stop now (help: 0,

@@ -1,12 +1,13 @@
 #pragma once
-// Writes the saved game at `database` (the SQLite file of SqlitePrefStore) to `out`
-// as one JSON object of keys and values. It reads the file through its own read-only
-// connection, so it sees exactly what has been committed.
+// Writes a preference store to `out` as one JSON object of its keys and values, in
+// key order: integers and floats as numbers, strings as strings.
 #include <filesystem>
 #include <string>
 
 namespace engine {
 
-bool dumpPrefsJson(const std::filesystem::path& database, const std::filesystem::path& out, std::string& error);
+class PrefStore;
+
+bool dumpPrefsJson(const PrefStore& store, const std::filesystem::path& out, std::string& error);
 
 }  // namespace engine

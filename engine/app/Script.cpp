@@ -54,6 +54,12 @@ std::optional<Script> parseScript(const std::string& text, const std::string& na
         a.line = number;
         using K = ScriptAction::Kind;
         auto add = [&](K kind) { a.kind = kind; script.actions.push_back(a); };
+        auto addClick = [&] {  // press where the pointer is, one frame, release
+            add(K::PointerDown);
+            a.frames = 1;
+            add(K::WaitFrames);
+            add(K::PointerUp);
+        };
         auto keyArg = [&]() -> std::optional<Key> {
             std::string k;
             in >> k;
@@ -93,10 +99,17 @@ std::optional<Script> parseScript(const std::string& text, const std::string& na
             a.text = restOf(in);
             if (a.text.empty()) return fail("click needs a widget path");
             add(K::PointerToWidget);
-            add(K::PointerDown);
-            a.frames = 1;
-            add(K::WaitFrames);
-            add(K::PointerUp);
+            addClick();
+        } else if (word == "click-ad-close") {
+            a.overlay = OverlayTarget::AdClose;
+            add(K::PointerToOverlay);
+            addClick();
+        } else if (word == "consent") {
+            std::string answer = restOf(in);
+            if (answer != "accept" && answer != "reject") return fail("consent needs accept or reject");
+            a.overlay = answer == "accept" ? OverlayTarget::ConsentAccept : OverlayTarget::ConsentReject;
+            add(K::PointerToOverlay);
+            addClick();
         } else if (word == "type") {
             a.text = restOf(in);
             add(K::Type);

@@ -11,6 +11,8 @@
 //   pointer-down          press the pointer where it is
 //   pointer-up            release it
 //   click PATH            pointer to the widget, press, one frame, release
+//   click-ad-close        click the close button of the full-screen ad on screen
+//   consent accept|reject click that answer on the consent form on screen
 //   type TEXT             type into the selected input field
 //   screenshot FILE       write a PNG of the window (skipped in headless runs)
 //   prefs FILE            write the saved game's keys and values as JSON
@@ -23,18 +25,20 @@
 #include <variant>
 #include <vector>
 
+#include "engine/app/PointerRouter.h"
 #include "engine/core/Input.h"
 #include "engine/core/Math.h"
 
 namespace engine {
 
 struct ScriptAction {
-    enum class Kind { WaitFrames, Press, Release, PointerAt, PointerToWidget, PointerDown, PointerUp, Type,
-                      Screenshot, Prefs, Quit };
+    enum class Kind { WaitFrames, Press, Release, PointerAt, PointerToWidget, PointerToOverlay, PointerDown,
+                      PointerUp, Type, Screenshot, Prefs, Quit };
     Kind kind = Kind::WaitFrames;
     int frames = 0;
     Key key = Key::Space;
     Vec2 position{};
+    OverlayTarget overlay = OverlayTarget::AdClose;
     std::string text;  // widget path, typed text or file
     int line = 0;
 };

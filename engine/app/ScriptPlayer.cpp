@@ -61,15 +61,23 @@ bool ScriptPlayer::perform(Engine& engine, const ScriptAction& a) {
     case K::WaitFrames: return true;
     case K::Press: input.setKey(a.key, true); return true;
     case K::Release: input.setKey(a.key, false); return true;
-    case K::PointerAt: input.setPointer(a.position, input.pointerHeld()); return true;
+    case K::PointerAt: pointer_.apply(engine, a.position, pointer_.held()); return true;
     case K::PointerToWidget: {
         Vec2 centre;
         if (!widgetCentre(engine, a.text, centre)) return fail(a, "no widget at \"" + a.text + "\"");
-        input.setPointer(centre, input.pointerHeld());
+        pointer_.apply(engine, centre, pointer_.held());
         return true;
     }
-    case K::PointerDown: input.setPointer(input.pointerPosition(), true); return true;
-    case K::PointerUp: input.setPointer(input.pointerPosition(), false); return true;
+    case K::PointerToOverlay: {
+        auto centre = PointerRouter::centreOf(engine, a.overlay);
+        if (!centre) {
+            return fail(a, a.overlay == OverlayTarget::AdClose ? "no full-screen ad on screen" : "no consent form on screen");
+        }
+        pointer_.apply(engine, *centre, pointer_.held());
+        return true;
+    }
+    case K::PointerDown: pointer_.apply(engine, pointer_.position(), true); return true;
+    case K::PointerUp: pointer_.apply(engine, pointer_.position(), false); return true;
     case K::Type:
         if (!EventSystem::current()) return fail(a, "no UI to type into");
         EventSystem::current()->sendText(a.text);

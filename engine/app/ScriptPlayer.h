@@ -1,10 +1,12 @@
 #pragma once
 // Plays a script against a running engine: before each frame it performs the actions
-// that are due, until a wait or the end. Screenshots and the saved-game dump go
+// that are due, until a wait or the end. Its pointer reaches the game through the
+// overlays, as the player's does. Screenshots and the saved-game dump go
 // through hooks, since only the runner knows the window and the store's file.
 #include <functional>
 #include <string>
 
+#include "engine/app/PointerRouter.h"
 #include "engine/app/Script.h"
 
 namespace engine {
@@ -36,6 +38,7 @@ private:
 
     Script script_;
     ScriptHooks hooks_;
+    PointerRouter pointer_;
     std::size_t next_ = 0;
     int waiting_ = 0;
     bool failed_ = false;

@@ -8,14 +8,17 @@
 
 #include "engine/app/FrameStats.h"
 #include "engine/app/InputAxes.h"
+#include "engine/app/PointerRouter.h"
 #include "engine/app/ScriptPlayer.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/render/DpScale.h"
 #include "engine/render/SceneView.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/SdlAudioBackend.h"
 #include "engine/render/SdlInput.h"
+#include "engine/render/ServicesPainter.h"
 #include "engine/render/UiPainter.h"
 #include "engine/render/WindowContext.h"
 #include "engine/render/WindowDevice.h"
@@ -62,6 +65,7 @@ struct Presentation {
     WindowContext window;
     std::unique_ptr<SceneView> view;
     std::unique_ptr<UiPainter> ui;
+    std::unique_ptr<ServicesPainter> services;
     std::unique_ptr<SdlInput> input;
 
     Presentation(Engine& engine, const WindowedRun& run)
@@ -70,12 +74,14 @@ struct Presentation {
         view = std::make_unique<SceneView>(window, ViewOptions{run.shadowMapSize, run.contentDir / "textures"});
         ui = std::make_unique<UiPainter>(run.contentDir / "pictures");
         ui->init();
+        services = std::make_unique<ServicesPainter>(*ui);
         input = std::make_unique<SdlInput>(engine.input());
         window.addInputListener(input.get());
     }
     ~Presentation() {
         window.removeInputListener(input.get());
         input.reset();
+        services.reset();
         ui->release();
         view->release();
         window.closeApp();
@@ -101,18 +107,22 @@ int runWindowed(Engine& engine, WindowDevice& device, const WindowedRun& run) {
     if (run.script) run.script->hooks().screenshot = [&rw](const std::string& file) { return writeScreenshot(rw, file); };
     FrameStats stats(run.started);
     PauseTracker pause;
+    PointerRouter pointer;
     bool ok = true;
     auto last = FrameStats::Clock::now();
 
     // One pass of the loop, in this order:
     //   1. window events: SDL input into Input (a script's actions instead, when one
-    //      plays), focus and minimise into application pause and resume, the window
-    //      size into the UI's screen; F11 toggles fullscreen
+    //      plays), the pointer through the overlays (consent form, full-screen ad,
+    //      banners) before the game's UI, focus and minimise into application pause and
+    //      resume, the window size into the UI's screen and the ad network; F11 toggles
+    //      fullscreen
     //   2. the driving axes from the keys and the game controller
     //   3. engine.frame: fixed 120 Hz logic and physics steps with capped catch-up,
     //      then update, routines, lateUpdate, systems and the end of the frame
     //      (order in engine/core/Engine.h)
-    //   4. the 3D view mirrors the object tree; the UI's draw list is recorded
+    //   4. the 3D view mirrors the object tree; the UI's draw list is recorded, then
+    //      the overlays of the ad network and the consent service over it
     //   5. one render of the scene and the UI, presented
     //   6. screenshots (F12, a script's, --screenshot) read the finished frame
     for (int frame = 0; run.frames < 0 || frame < run.frames; ++frame) {
@@ -128,10 +138,13 @@ int runWindowed(Engine& engine, WindowDevice& device, const WindowedRun& run) {
             continue;
         }
         Screen::setSize(int(rw.getWidth()), int(rw.getHeight()));
+        PointerRouter::reportScreen(engine);
         if (run.script) {
             if (!run.script->beforeFrame(engine)) break;
         } else {
             p->input->poll(int(rw.getWidth()), int(rw.getHeight()));
+            pointer.apply(engine, p->input->pointer(), p->input->pointerHeld());
+            if (pointer.captured()) engine.input().setDragAxis(0);
         }
         p->input->setTextInput(editingText());
         applyDrivingAxes(engine.input(), p->input->padSteer(), p->input->padDrive());
@@ -144,6 +157,7 @@ int runWindowed(Engine& engine, WindowDevice& device, const WindowedRun& run) {
 
         p->view->sync(engine);
         p->ui->draw(engine);
+        p->services->draw(engine, DpScale::forWindow(int(rw.getWidth()), int(rw.getHeight())));
         root.renderOneFrame(dt);
         if (run.frameStats) stats.frameDone(frameStart);
         if (shotRequested) writeScreenshot(rw, timestampedShot(run.dataDir));

@@ -94,7 +94,7 @@ void SdlInput::poll(int width, int height) {
     float scale = std::min(width / 1920.0f, height / 1080.0f);
     input_.setDragAxis(scale > 0 ? dragPixels_ / scale / 20.0f : 0);
     dragPixels_ = 0;
-    input_.setPointer(pointer_, held_ || pressSincePoll_);
+    polledHeld_ = held_ || pressSincePoll_;
     pressSincePoll_ = false;
 }
 

@@ -17,8 +17,12 @@ public:
     ~SdlInput() override;
 
     // Once a frame, after the window's events were read: the pad's state, and the
-    // drag of this frame scaled to the reference canvas of a window this size.
+    // drag of this frame scaled to the reference canvas of a window this size. The
+    // pointer is left to the caller, which hands it on (pointer(), pointerHeld()).
     void poll(int windowWidth, int windowHeight);
+    Vec2 pointer() const { return pointer_; }
+    // Held now, or pressed at some time since the last poll.
+    bool pointerHeld() const { return polledHeld_; }
     float padSteer() const { return padSteer_; }
     float padDrive() const { return padDrive_; }
     // Starts or stops SDL's text input (an on-screen keyboard on phones).
@@ -45,6 +49,7 @@ private:
     Vec2 pointer_{};
     bool held_ = false;
     bool pressSincePoll_ = false;  // a click inside one frame still shows as held once
+    bool polledHeld_ = false;
     bool textInput_ = false;
     int windowWidth_ = 1280, windowHeight_ = 720;
 };

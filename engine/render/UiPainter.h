@@ -29,11 +29,12 @@ public:
     // Starts the overlay's frame and records the UI; it is drawn by the next render.
     void draw(const Engine& engine);
     void release() { pictures_.release(); }
+    // The baked font that draws text of `pixels` size best.
+    ImFont* fontFor(float pixels) const;
 
 private:
     void image(const DrawItem& item);
     void text(const DrawItem& item);
-    ImFont* fontFor(float pixels) const;
 
     Textures pictures_;
     Ogre::ImGuiOverlay* overlay_ = nullptr;  // owned by Ogre's overlay manager

@@ -1,6 +1,7 @@
 #include "engine/app/demo/DemoScene.h"
 
 #include "engine/app/demo/CameraCycler.h"
+#include "engine/app/demo/DemoAds.h"
 #include "engine/app/demo/DemoHud.h"
 #include "engine/app/demo/KeyboardDriving.h"
 #include "engine/app/demo/TextureScroller.h"
@@ -158,7 +159,17 @@ Text& label(Engine& e, const char* name, Object& parent, Vec2 anchor, Vec2 posit
     return t;
 }
 
-void buildHud(Engine& e, DemoHud& hud) {
+// A button in the right-hand column, `row` places above the bottom.
+Object& sideButton(Engine& e, Object& canvas, const char* name, int row, const char* text, Color colour) {
+    Object& button = e.create(name, &canvas);
+    place(button, {1, 0}, {-40, 40 + 140.0f * row}, {320, 120});
+    button.addComponent<Image>().color = colour;
+    button.addComponent<Button>();
+    label(e, "Label", button, {0.5f, 0.5f}, {0, 0}, {320, 120}, text, row ? 40 : 52, TextAlign::MiddleCenter);
+    return button;
+}
+
+void buildHud(Engine& e, DemoHud& hud, DemoAds& ads) {
     Object& canvas = e.create("DemoHud");
     canvas.addComponent<Canvas>();
 
@@ -178,11 +189,16 @@ void buildHud(Engine& e, DemoHud& hud) {
     fillImage.setFillAmount(hud.fuel);
     hud.fuelFill = &fillImage;
 
-    Object& button = e.create("NightButton", &canvas);
-    place(button, {1, 0}, {-40, 40}, {320, 120});
-    button.addComponent<Image>().color = Color::rgb8(240, 120, 30);
-    button.addComponent<Button>().onClick.add([&hud] { hud.toggleNight(); });
-    hud.buttonLabel = &label(e, "Label", button, {0.5f, 0.5f}, {0, 0}, {320, 120}, "NIGHT", 52, TextAlign::MiddleCenter);
+    Object& night = sideButton(e, canvas, "NightButton", 0, "NIGHT", Color::rgb8(240, 120, 30));
+    night.getComponent<Button>()->onClick.add([&hud] { hud.toggleNight(); });
+    hud.buttonLabel = night.find("Label")->getComponent<Text>();
+    const Color adColour = Color::rgb8(70, 80, 100);
+    sideButton(e, canvas, "AdButton", 1, "SAMPLE AD", adColour)
+        .getComponent<Button>()->onClick.add([&ads] { ads.showInterstitial(); });
+    sideButton(e, canvas, "RefuelButton", 2, "REFUEL (AD)", adColour)
+        .getComponent<Button>()->onClick.add([&ads] { ads.showRefuelAd(); });
+    sideButton(e, canvas, "BannersButton", 3, "BANNERS", adColour)
+        .getComponent<Button>()->onClick.add([&ads] { ads.toggleBanners(); });
 
     label(e, "Help", canvas, {0, 0}, {40, 40}, {1300, 60},
           "Arrows/WASD drive   Space handbrake   C camera   F11 fullscreen   Esc quit", 30, TextAlign::LowerLeft)
@@ -204,7 +220,9 @@ void buildDemo(Engine& e) {
     buildCameras(e, cycler);
     auto& hud = director.addComponent<DemoHud>();
     hud.sun = &sun;
-    buildHud(e, hud);
+    auto& ads = director.addComponent<DemoAds>();
+    ads.hud = &hud;
+    buildHud(e, hud, ads);
 }
 
 }  // namespace
