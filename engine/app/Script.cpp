@@ -54,11 +54,14 @@ std::optional<Script> parseScript(const std::string& text, const std::string& na
         a.line = number;
         using K = ScriptAction::Kind;
         auto add = [&](K kind) { a.kind = kind; script.actions.push_back(a); };
-        auto addClick = [&] {  // press where the pointer is, one frame, release
+        // Press where the pointer is, one frame, release, one frame: the game sees the
+        // release before the next action can press again.
+        auto addClick = [&] {
             add(K::PointerDown);
             a.frames = 1;
             add(K::WaitFrames);
             add(K::PointerUp);
+            add(K::WaitFrames);
         };
         auto keyArg = [&]() -> std::optional<Key> {
             std::string k;

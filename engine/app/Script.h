@@ -10,7 +10,7 @@
 //   pointer PATH          move the pointer to the centre of a widget, by object path
 //   pointer-down          press the pointer where it is
 //   pointer-up            release it
-//   click PATH            pointer to the widget, press, one frame, release
+//   click PATH            pointer to the widget, press, one frame, release, one frame
 //   click-ad-close        click the close button of the full-screen ad on screen
 //   consent accept|reject click that answer on the consent form on screen
 //   type TEXT             type into the selected input field

@@ -56,6 +56,7 @@ TEST(ScriptParse, BadLinesNameTheFileLineAndProblem) {
         {"click", "s:1: click needs a widget path"},
         {"screenshot", "s:1: screenshot needs a file name"},
         {"fly 3", "s:1: unknown action \"fly\""},
+        {"consent maybe", "s:1: consent needs accept or reject"},
     };
     for (const Case& c : cases) {
         std::string error;
