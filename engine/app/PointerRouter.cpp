@@ -10,9 +10,13 @@
 namespace engine {
 namespace {
 
-DpScale windowScale() { return DpScale::forWindow(Screen::width(), Screen::height()); }
+DpScale windowScale() {
+    return DpScale::forWindow(Screen::width(), Screen::height());
+}
 
-Vec2 centre(const ScreenRect& r) { return {r.x + r.width / 2, r.y + r.height / 2}; }
+Vec2 centre(const ScreenRect& r) {
+    return {r.x + r.width / 2, r.y + r.height / 2};
+}
 
 // Something on screen takes every press: the game behind it cannot be used.
 bool overlayIsModal(const Engine& engine) {
@@ -32,8 +36,10 @@ bool PointerRouter::offerToOverlays(Engine& engine, Vec2 pixels) {
     const Vec2 dp = scale.toDp(pixels);
     if (auto* consent = engine.system<ConsentService>(); consent && consent->formOnScreen()) {
         const ConsentFormLayout form = ConsentFormLayout::forScreen(scale.screenDp());
-        if (form.accept.contains(dp)) consent->answer(ConsentChoice::Accepted);
-        else if (form.reject.contains(dp)) consent->answer(ConsentChoice::Rejected);
+        if (form.accept.contains(dp))
+            consent->answer(ConsentChoice::Accepted);
+        else if (form.reject.contains(dp))
+            consent->answer(ConsentChoice::Rejected);
         return true;
     }
     auto* ads = engine.system<AdNetwork>();
@@ -60,7 +66,8 @@ std::optional<Vec2> PointerRouter::centreOf(const Engine& engine, OverlayTarget 
     const auto* consent = engine.system<ConsentService>();
     if (!consent || !consent->formOnScreen()) return std::nullopt;
     const ConsentFormLayout form = ConsentFormLayout::forScreen(scale.screenDp());
-    return scale.toPixels(centre(target == OverlayTarget::ConsentAccept ? form.accept : form.reject));
+    return scale.toPixels(
+        centre(target == OverlayTarget::ConsentAccept ? form.accept : form.reject));
 }
 
 }  // namespace engine

@@ -7,7 +7,8 @@ namespace engine {
 ConsentFormLayout ConsentFormLayout::forScreen(Vec2 screen) {
     constexpr float kWidth = 460, kHeight = 220, kMargin = 16, kButtonHeight = 46, kGap = 12;
     ConsentFormLayout l;
-    float w = std::min(kWidth, screen.x - 2 * kMargin), h = std::min(kHeight, screen.y - 2 * kMargin);
+    float w = std::min(kWidth, screen.x - 2 * kMargin),
+          h = std::min(kHeight, screen.y - 2 * kMargin);
     l.card = {(screen.x - w) / 2, (screen.y - h) / 2, w, h};
     float innerX = l.card.x + kPadding, innerW = w - 2 * kPadding;
     l.title = {innerX, l.card.y + kPadding, innerW, kTitleSize * 1.3f};

@@ -21,7 +21,8 @@ public:
     Vec2 toPixels(Vec2 dp) const { return dp * pixelsPerDp_; }
     float toPixels(float dp) const { return dp * pixelsPerDp_; }
     ScreenRect toPixels(const ScreenRect& dp) const {
-        return {dp.x * pixelsPerDp_, dp.y * pixelsPerDp_, dp.width * pixelsPerDp_, dp.height * pixelsPerDp_};
+        return {dp.x * pixelsPerDp_, dp.y * pixelsPerDp_, dp.width * pixelsPerDp_,
+                dp.height * pixelsPerDp_};
     }
 
 private:

@@ -36,18 +36,29 @@ constexpr ImU32 kReject = IM_COL32(232, 234, 237, 255);
 // The colour of the sample creative tells the formats apart at a glance.
 ImU32 creativeColour(AdFormat format) {
     switch (format) {
-    case AdFormat::Interstitial: return IM_COL32(0, 137, 123, 255);
-    case AdFormat::Rewarded: return IM_COL32(106, 27, 154, 255);
-    case AdFormat::RewardedInterstitial: return IM_COL32(194, 24, 91, 255);
-    case AdFormat::AppOpen: return IM_COL32(230, 81, 0, 255);
-    case AdFormat::Banner: return kBannerAccent;
+        case AdFormat::Interstitial:
+            return IM_COL32(0, 137, 123, 255);
+        case AdFormat::Rewarded:
+            return IM_COL32(106, 27, 154, 255);
+        case AdFormat::RewardedInterstitial:
+            return IM_COL32(194, 24, 91, 255);
+        case AdFormat::AppOpen:
+            return IM_COL32(230, 81, 0, 255);
+        case AdFormat::Banner:
+            return kBannerAccent;
     }
     return kBannerAccent;
 }
 
-ImVec2 im(Vec2 v) { return {v.x, v.y}; }
-ImVec2 topLeft(const ScreenRect& r) { return {r.x, r.y}; }
-ImVec2 bottomRight(const ScreenRect& r) { return {r.x + r.width, r.y + r.height}; }
+ImVec2 im(Vec2 v) {
+    return {v.x, v.y};
+}
+ImVec2 topLeft(const ScreenRect& r) {
+    return {r.x, r.y};
+}
+ImVec2 bottomRight(const ScreenRect& r) {
+    return {r.x + r.width, r.y + r.height};
+}
 
 std::string whole(double v) {
     char buf[32];
@@ -58,7 +69,8 @@ std::string whole(double v) {
 std::string countdown(const FullScreenPresentation& ad) {
     std::string seconds = std::to_string(static_cast<int>(std::ceil(ad.remainingSeconds()))) + " s";
     if (ad.rewarded) {
-        if (ad.rewardEarned) return "Reward earned: " + whole(ad.reward.amount) + " " + ad.reward.type;
+        if (ad.rewardEarned)
+            return "Reward earned: " + whole(ad.reward.amount) + " " + ad.reward.type;
         return "Reward in " + seconds;
     }
     return ad.watchedToEnd() ? "Finished: close the ad to go back" : "Ends in " + seconds;
@@ -82,7 +94,8 @@ void ServicesPainter::badge(Vec2 pos, float dp) {
     const char* label = "Test ad";
     Vec2 size = measure(label, dp);
     float pad = scale_.toPixels(dp * 0.4f);
-    list_->AddRectFilled(im(pos), {pos.x + size.x + 2 * pad, pos.y + size.y + pad}, kBadge, pad * 0.8f);
+    list_->AddRectFilled(im(pos), {pos.x + size.x + 2 * pad, pos.y + size.y + pad}, kBadge,
+                         pad * 0.8f);
     text(label, {pos.x + pad, pos.y + pad / 2}, dp, kInk);
 }
 
@@ -93,13 +106,15 @@ void ServicesPainter::draw(const Engine& engine, const DpScale& scale) {
         for (const auto& b : ads->visibleBanners()) banner(*b);
         if (const FullScreenPresentation* ad = ads->presentation()) fullScreenAd(*ad);
     }
-    if (const auto* consent = engine.system<ConsentService>(); consent && consent->formOnScreen()) consentForm();
+    if (const auto* consent = engine.system<ConsentService>(); consent && consent->formOnScreen())
+        consentForm();
 }
 
 void ServicesPainter::banner(const BannerView& b) {
     const ScreenRect r = scale_.toPixels(b.rect());
     const float u = scale_.pixelsPerDp();
-    const std::string size = std::to_string(b.size().width) + " x " + std::to_string(b.size().height);
+    const std::string size =
+        std::to_string(b.size().width) + " x " + std::to_string(b.size().height);
     list_->AddRectFilled(topLeft(r), bottomRight(r), kCard);
     list_->AddRect(topLeft(r), bottomRight(r), kBannerEdge, 0, 0, std::max(1.0f, u));
     if (b.size().height <= 60) {  // a strip: accent, badge, name and unit id, size on the right
@@ -128,7 +143,8 @@ void ServicesPainter::fullScreenAd(const FullScreenPresentation& ad) {
     list_->AddRectFilled({0, 0}, im(scale_.toPixels(screen)), kAdBackdrop);
 
     const float w = std::min(560.0f, screen.x - 96), h = std::min(300.0f, screen.y - 80);
-    const ScreenRect card = scale_.toPixels(ScreenRect{(screen.x - w) / 2, (screen.y - h) / 2, w, h});
+    const ScreenRect card =
+        scale_.toPixels(ScreenRect{(screen.x - w) / 2, (screen.y - h) / 2, w, h});
     const float band = card.height * 0.55f, pad = 18 * u, radius = 10 * u;
     const ImU32 colour = creativeColour(ad.format);
     list_->AddRectFilled(topLeft(card), bottomRight(card), kCard, radius);
@@ -140,7 +156,8 @@ void ServicesPainter::fullScreenAd(const FullScreenPresentation& ad) {
     text(ad.title.c_str(), {card.x + (card.width - title.x) / 2, titleY}, 30, kWhite);
     const char* note = "A sample ad of this game's own. Nothing is sold here.";
     Vec2 n = measure(note, 14);
-    text(note, {card.x + (card.width - n.x) / 2, titleY + title.y + 8 * u}, 14, IM_COL32(255, 255, 255, 220));
+    text(note, {card.x + (card.width - n.x) / 2, titleY + title.y + 8 * u}, 14,
+         IM_COL32(255, 255, 255, 220));
     badge({card.x + 12 * u, card.y + 12 * u}, 13);
 
     float y = card.y + band + pad;
@@ -150,13 +167,18 @@ void ServicesPainter::fullScreenAd(const FullScreenPresentation& ad) {
         text("Closing before the end pays nothing.", {card.x + pad, y}, 13, kMuted);
     }
     Vec2 id = measure(ad.unitId.c_str(), 12);
-    text(ad.unitId.c_str(), {card.x + card.width - pad - id.x, card.y + band + pad + 6 * u}, 12, kMuted);
+    text(ad.unitId.c_str(), {card.x + card.width - pad - id.x, card.y + band + pad + 6 * u}, 12,
+         kMuted);
 
     // How much of the ad has played.
     const float barY = card.y + card.height - pad - 8 * u;
-    const float played = ad.durationSeconds > 0 ? std::clamp(float(ad.elapsedSeconds / ad.durationSeconds), 0.0f, 1.0f) : 1;
-    list_->AddRectFilled({card.x + pad, barY}, {card.x + card.width - pad, barY + 8 * u}, kTrack, 4 * u);
-    list_->AddRectFilled({card.x + pad, barY}, {card.x + pad + (card.width - 2 * pad) * played, barY + 8 * u}, colour,
+    const float played = ad.durationSeconds > 0
+                             ? std::clamp(float(ad.elapsedSeconds / ad.durationSeconds), 0.0f, 1.0f)
+                             : 1;
+    list_->AddRectFilled({card.x + pad, barY}, {card.x + card.width - pad, barY + 8 * u}, kTrack,
+                         4 * u);
+    list_->AddRectFilled({card.x + pad, barY},
+                         {card.x + pad + (card.width - 2 * pad) * played, barY + 8 * u}, colour,
                          4 * u);
 
     // The close button: a disc with a cross, at the network's close rectangle.
@@ -178,13 +200,15 @@ void ServicesPainter::consentForm() {
 
     const ScreenRect title = scale_.toPixels(l.title), body = scale_.toPixels(l.body);
     text(ConsentForm::title, {title.x, title.y}, ConsentFormLayout::kTitleSize, kInk);
-    text(ConsentForm::body, {body.x, body.y}, ConsentFormLayout::kBodySize, kConsentBody, l.body.width);
+    text(ConsentForm::body, {body.x, body.y}, ConsentFormLayout::kBodySize, kConsentBody,
+         l.body.width);
 
     auto button = [&](const ScreenRect& dp, const char* label, ImU32 fill, ImU32 ink) {
         const ScreenRect r = scale_.toPixels(dp);
         list_->AddRectFilled(topLeft(r), bottomRight(r), fill, 8 * u);
         Vec2 s = measure(label, ConsentFormLayout::kButtonTextSize);
-        text(label, {r.x + (r.width - s.x) / 2, r.y + (r.height - s.y) / 2}, ConsentFormLayout::kButtonTextSize, ink);
+        text(label, {r.x + (r.width - s.x) / 2, r.y + (r.height - s.y) / 2},
+             ConsentFormLayout::kButtonTextSize, ink);
     };
     button(l.reject, "Reject", kReject, kAccept);
     button(l.accept, "Accept", kAccept, kWhite);

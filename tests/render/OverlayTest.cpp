@@ -59,8 +59,8 @@ TEST_F(OverlayTest, TheRefuelAdFillsTheTankOnlyWhenWatchedToTheEnd) {
     for (const Case& c : cases) {
         TearDown();  // a fresh engine and demo for each case
         SetUp();
-        ASSERT_EQ(play(std::string("wait 0.2\nclick DemoHud/RefuelButton\nwait 1.1\nwait ") + c.watch +
-                       "\nclick-ad-close\nwait 0.2\n"),
+        ASSERT_EQ(play(std::string("wait 0.2\nclick DemoHud/RefuelButton\nwait 1.1\nwait ") +
+                       c.watch + "\nclick-ad-close\nwait 0.2\n"),
                   0);
         EXPECT_EQ(hud().fuel == 1.0f, c.filled) << "watched " << c.watch << " s";
     }
@@ -78,7 +78,8 @@ TEST_F(OverlayTest, APressGoesToTheConsentFormThenTheBannersThenTheGame) {
     banner->load(AdRequest{});
     std::shared_ptr<ConsentForm> form;
     consent.update({}, [&](auto) {
-        ConsentForm::load([&](std::shared_ptr<ConsentForm> f, auto) { (form = f)->show([](auto) {}); });
+        ConsentForm::load(
+            [&](std::shared_ptr<ConsentForm> f, auto) { (form = f)->show([](auto) {}); });
     });
     advance(1.1);
     ASSERT_TRUE(consent.formOnScreen());

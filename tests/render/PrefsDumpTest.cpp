@@ -21,14 +21,16 @@ TEST_F(PrefsDumpTest, EveryKeyIsWrittenWithItsTypeInKeyOrder) {
     prefs.setFloat("Volume", 0.5f);
     prefs.setString("Name", "Ada");
     prefs.setString("Empty", "");
-    const auto out = std::filesystem::temp_directory_path() / ("prefs-dump-" + std::to_string(::getpid()) + ".json");
+    const auto out = std::filesystem::temp_directory_path() /
+                     ("prefs-dump-" + std::to_string(::getpid()) + ".json");
     std::string error;
     ASSERT_TRUE(engine::dumpPrefsJson(prefs, out, error)) << error;
     std::ifstream in(out);
     std::string text((std::istreambuf_iterator<char>(in)), {});
     std::filesystem::remove(out);
     auto json = nlohmann::json::parse(text);
-    EXPECT_EQ(json, nlohmann::json::parse(R"({"Coins": 250, "Empty": "", "Name": "Ada", "Volume": 0.5, "Zero": 0})"));
+    EXPECT_EQ(json, nlohmann::json::parse(
+                        R"({"Coins": 250, "Empty": "", "Name": "Ada", "Volume": 0.5, "Zero": 0})"));
     EXPECT_LT(text.find("Coins"), text.find("Zero"));
 }
 

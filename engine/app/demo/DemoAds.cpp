@@ -21,19 +21,22 @@ void DemoAds::onDestroy() {
 }
 
 void DemoAds::showInterstitial() {
-    InterstitialAd::load("demo/interstitial", AdRequest{}, [](std::shared_ptr<InterstitialAd> ad, std::optional<AdError> error) {
-        if (error) return Log::warning("demo interstitial: " + error->message);
-        ad->show();
-    });
+    InterstitialAd::load("demo/interstitial", AdRequest{},
+                         [](std::shared_ptr<InterstitialAd> ad, std::optional<AdError> error) {
+                             if (error) return Log::warning("demo interstitial: " + error->message);
+                             ad->show();
+                         });
 }
 
 void DemoAds::showRefuelAd() {
-    RewardedAd::load("demo/rewarded", AdRequest{}, [self = weakAs(this)](std::shared_ptr<RewardedAd> ad, std::optional<AdError> error) {
-        if (error) return Log::warning("demo rewarded ad: " + error->message);
-        ad->show([self](const AdReward&) {
-            if (self && self->hud) self->hud->fuel = 1;
+    RewardedAd::load(
+        "demo/rewarded", AdRequest{},
+        [self = weakAs(this)](std::shared_ptr<RewardedAd> ad, std::optional<AdError> error) {
+            if (error) return Log::warning("demo rewarded ad: " + error->message);
+            ad->show([self](const AdReward&) {
+                if (self && self->hud) self->hud->fuel = 1;
+            });
         });
-    });
 }
 
 void DemoAds::toggleBanners() {
@@ -45,8 +48,10 @@ void DemoAds::toggleBanners() {
         medium_->load(AdRequest{});
     }
     for (auto* banner : {&small_, &medium_}) {
-        if (bannersShown_) (*banner)->show();
-        else (*banner)->hide();
+        if (bannersShown_)
+            (*banner)->show();
+        else
+            (*banner)->hide();
     }
 }
 
