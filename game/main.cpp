@@ -2,8 +2,11 @@
 #include "engine/app/Application.h"
 #include "game/scenes/GameScenes.h"
 #include "game/state/Modes.h"
+#include "tools/autopilot/WindowAutopilot.h"
 
 int main(int argc, char** argv) {
-    return engine::runApplication(argc, argv,
-                                  {std::string(modes::SplashScene), registerGameScenes});
+    engine::GameDefinition game{std::string(modes::SplashScene), registerGameScenes, {}};
+    game.flags.push_back({"--autopilot", "Let the car drive each level's route by itself",
+                          autopilot::installWindowAutopilot});
+    return engine::runApplication(argc, argv, game);
 }

@@ -29,7 +29,10 @@ std::filesystem::path contentDir() {
 int runApplication(int argc, char** argv, const GameDefinition& game) {
     const auto started = std::chrono::steady_clock::now();
     AppOptions options;
-    if (auto code = parseOptions(argc, argv, options)) return *code;
+    std::vector<std::pair<std::string, std::string>> gameFlags;
+    for (const auto& f : game.flags) gameFlags.emplace_back(f.name, f.help);
+    std::vector<bool> flagGiven;
+    if (auto code = parseOptions(argc, argv, options, gameFlags, &flagGiven)) return *code;
 
     std::filesystem::path dataDir = resolveDataDir(options.dataDir);
     std::error_code ec;
@@ -73,6 +76,9 @@ int runApplication(int argc, char** argv, const GameDefinition& game) {
         Log::error(e.what());
         Log::clearSinks();
         return 1;
+    }
+    for (std::size_t i = 0; i < game.flags.size(); ++i) {
+        if (flagGiven[i]) game.flags[i].start(engine);
     }
 
     std::string scene = options.scene.empty() ? game.firstScene : options.scene;

@@ -4,14 +4,24 @@
 // runs the loop.
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace engine {
 
 class Engine;
 
+// A flag of the game's own ("--autopilot"): when given, `start` runs once the scenes
+// are registered, before the first frame.
+struct GameFlag {
+    std::string name;
+    std::string help;
+    std::function<void(Engine&)> start;
+};
+
 struct GameDefinition {
     std::string firstScene;
     std::function<void(Engine&)> registerScenes;
+    std::vector<GameFlag> flags;
 };
 
 int runApplication(int argc, char** argv, const GameDefinition& game);

@@ -7,6 +7,7 @@
 namespace engine {
 
 void applyDrivingAxes(Input& input, float padSteer, float padDrive) {
+    if (input.programDriven()) return;
     auto held = [&](Key a, Key b) { return input.keyHeld(a) || input.keyHeld(b) ? 1.0f : 0.0f; };
     float horizontal = held(Key::Right, Key::D) - held(Key::Left, Key::A) + padSteer;
     float vertical = held(Key::Up, Key::W) - held(Key::Down, Key::S) + padDrive;

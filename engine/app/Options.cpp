@@ -7,9 +7,13 @@
 
 namespace engine {
 
-std::optional<int> parseOptions(int argc, char** argv, AppOptions& out) {
+std::optional<int> parseOptions(int argc, char** argv, AppOptions& out,
+                                const std::vector<std::pair<std::string, std::string>>& gameFlags,
+                                std::vector<bool>* given) {
     CLI::App app{"Bayline: park the car"};
     std::string level = "debug";
+    std::vector<CLI::Option*> game;
+    for (const auto& [name, help] : gameFlags) game.push_back(app.add_flag(name, help));
     app.add_flag("--headless", out.headless, "Run without a window");
     app.add_option("--scene", out.scene, "Scene to start in");
     app.add_option("--frames", out.frames, "Number of frames to run, then exit")
@@ -34,6 +38,10 @@ std::optional<int> parseOptions(int argc, char** argv, AppOptions& out) {
         ->check(CLI::IsMember({"debug", "warning", "error"}));
     try {
         app.parse(argc, argv);
+        if (given) {
+            given->clear();
+            for (auto* flag : game) given->push_back(flag->count() > 0);
+        }
     } catch (const CLI::CallForHelp& e) {
         std::cout << app.help();
         return 0;

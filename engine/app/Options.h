@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Log.h"
 
@@ -27,7 +29,10 @@ struct AppOptions {
 
 // Parses argv. Returns an exit code when the process should stop now (help: 0,
 // bad flags: 2, after printing usage), or nothing to go on.
-std::optional<int> parseOptions(int argc, char** argv, AppOptions& out);
+// `gameFlags` are the game's own flags; `given` says which of them were passed.
+std::optional<int> parseOptions(int argc, char** argv, AppOptions& out,
+                                const std::vector<std::pair<std::string, std::string>>& gameFlags = {},
+                                std::vector<bool>* given = nullptr);
 
 // The data directory: the flag, else $BAYLINE_DATA_DIR, else $XDG_DATA_HOME/bayline,
 // else ~/.local/share/bayline.

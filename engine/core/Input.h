@@ -20,6 +20,9 @@ class Input {
 public:
     float getAxis(std::string_view name) const;
     void setAxis(const std::string& name, float value);
+    // While a program drives (an autopilot), the runners leave the driving axes to it.
+    bool programDriven() const { return programDriven_; }
+    void setProgramDriven(bool driven) { programDriven_ = driven; }
 
     // Pointer in window pixels (origin top-left, +y down); held while the mouse button
     // or a touch is down.
@@ -40,6 +43,7 @@ public:
 
 private:
     std::map<std::string, float, std::less<>> axes_;
+    bool programDriven_ = false;
     Vec2 pointer_{};
     bool pointerHeld_ = false;
     float dragAxis_ = 0;
