@@ -17,21 +17,20 @@ using namespace ui_kit;
 
 namespace {
 
-const Color kHeartGrey{0.3f, 0.3f, 0.32f, 0.9f};
+const Color kHeartLost{1, 1, 1, 0.85f};
 const Color kHeartRed{0.92f, 0.15f, 0.22f, 1};
-const Color kPedal{0.15f, 0.17f, 0.2f, 0.85f};
 const Vec2 kLeftArrowAt{90, 70}, kRightArrowAt{330, 70}, kThrottleAt{-90, 70};
 
 void buildHud(Object& canvas, DrivingScreen& s) {
     Object& coins = image(canvas, "CoinBox", At::TopLeft, {30, -30}, {300, 90}, colors::dim).object();
-    image(coins, "CoinIcon", At::Left, {20, 0}, {60, 60}, colors::gold, "coin");
+    image(coins, "CoinIcon", At::Left, {20, 0}, {60, 60}, colors::white, "coin");
     s.coinText = &label(coins, "CoinText", At::Left, {100, 0}, {190, 80}, "0", 52, colors::white);
     s.coinText->alignment = engine::TextAlign::MiddleLeft;
 
     s.hearts = &rect(canvas, "Hearts", At::Top, {0, -30}, {330, 90});
     for (int i = 0; i < 3; ++i) {
         Object& slot = image(*s.hearts, "Heart" + std::to_string(i + 1), At::Left, {10.0f + i * 110, 0}, {90, 80},
-                             kHeartGrey, "heart")
+                             kHeartLost, "heart_empty")
                            .object();
         s.redHearts[i] = &image(slot, "RedHeart" + std::to_string(i + 1), At::Center, {0, 0}, {90, 80}, kHeartRed,
                                 "heart")
@@ -39,14 +38,14 @@ void buildHud(Object& canvas, DrivingScreen& s) {
     }
 
     s.turnLeft = &image(canvas, "TurnLeftArrow", At::Center, {-320, 260}, {220, 140}, colors::orange, "arrow_left");
-    label(s.turnLeft->object(), "Glyph", At::Center, {0, 0}, {220, 140}, "<<", 96);
     s.turnLeft->object().setActive(false);
     s.turnRight = &image(canvas, "TurnRightArrow", At::Center, {320, 260}, {220, 140}, colors::orange, "arrow_right");
-    label(s.turnRight->object(), "Glyph", At::Center, {0, 0}, {220, 140}, ">>", 96);
     s.turnRight->object().setActive(false);
 
-    s.startEngine = &button(canvas, "StartEngineButton", At::Bottom, {0, 60}, {420, 150}, "START ENGINE",
-                            colors::green, 52);
+    // The picture carries a power sign on its left; the caption sits right of it.
+    s.startEngine = &button(canvas, "StartEngineButton", At::Bottom, {0, 60}, {420, 150}, "", colors::white);
+    s.startEngine->object().getComponent<engine::Image>()->sprite = "start_button";
+    label(s.startEngine->object(), "Caption", At::Center, {50, 0}, {300, 150}, "START\nENGINE", 46);
 }
 
 // Gear selector and pause: grown in with the driving controls.
@@ -56,31 +55,29 @@ void buildGameplayControls(Object& canvas, DrivingScreen& s) {
     all.transform().setLocalScale({0, 0, 1});
     s.gameplayAllControls = &all;
 
-    s.pause = &button(all, "PauseButton", At::TopRight, {-30, -30}, {110, 110}, "II", colors::blue, 56);
+    s.pause = &button(all, "PauseButton", At::TopRight, {-30, -30}, {110, 110}, "", colors::white);
+    s.pause->object().getComponent<engine::Image>()->sprite = "pause";
     s.skip = &button(all, "SkipButton", At::TopRight, {-160, -30}, {230, 110}, "SKIP", colors::orange, 44);
 
     Object& gearBox = image(all, "GearSelector", At::Right, {-40, 60}, {140, 420}, colors::dim).object();
     label(gearBox, "D", At::Top, {0, -10}, {140, 70}, "D", 52);
     label(gearBox, "R", At::Bottom, {0, 10}, {140, 70}, "R", 52);
-    Object& track = image(gearBox, "Track", At::Center, {0, 0}, {40, 260}, colors::grey).object();
+    Object& track = image(gearBox, "Track", At::Center, {0, 0}, {40, 260}, colors::white, "gear_track").object();
     auto& bar = track.addComponent<engine::Scrollbar>();
     bar.direction = engine::ScrollDirection::TopToBottom;
-    Object& handle = image(track, "Handle", At::Center, {0, 0}, {100, 70}, colors::white).object();
+    Object& handle = image(track, "Handle", At::Center, {0, 0}, {100, 70}, colors::white, "gear_handle").object();
     bar.handleRect = handle.getComponent<engine::RectTransform>();
     bar.setSize(0.25f);
     s.gear = &bar;
-    s.gearDriveImg = &image(all, "GearDrive", At::Right, {-200, 60}, {100, 100}, colors::green, "gear_drive").object();
-    label(*s.gearDriveImg, "Letter", At::Center, {0, 0}, {100, 100}, "D", 64);
+    s.gearDriveImg = &image(all, "GearDrive", At::Right, {-200, 60}, {100, 100}, colors::white, "gear_drive").object();
     s.gearReverseImg =
-        &image(all, "GearReverse", At::Right, {-200, 60}, {100, 100}, colors::red, "gear_reverse").object();
-    label(*s.gearReverseImg, "Letter", At::Center, {0, 0}, {100, 100}, "R", 64);
+        &image(all, "GearReverse", At::Right, {-200, 60}, {100, 100}, colors::white, "gear_reverse").object();
     s.gearReverseImg->setActive(false);
 }
 
-DrivingButtonPad& pad(Object& parent, const char* name, At at, Vec2 offset, const char* caption,
-                      engine::DrivingButton which, engine::DrivingButtons& buttons, Color color = kPedal) {
-    Object& o = image(parent, name, at, offset, {200, 200}, color).object();
-    label(o, "Caption", At::Center, {0, 0}, {200, 200}, caption, 56);
+DrivingButtonPad& pad(Object& parent, const char* name, At at, Vec2 offset, const char* picture,
+                      engine::DrivingButton which, engine::DrivingButtons& buttons) {
+    Object& o = image(parent, name, at, offset, {200, 200}, colors::white, picture).object();
     auto& p = o.addComponent<DrivingButtonPad>();
     p.buttons = &buttons;
     p.button = which;
@@ -102,18 +99,16 @@ void buildDrivingControls(Object& canvas, DrivingScreen& s) {
 
     Object& arrows = rect(controls, "SteerButtons", At::BottomLeft, {0, 0}, {520, 340});
     buttons.steerButtons = &arrows;
-    pad(arrows, "LeftButton", At::BottomLeft, kLeftArrowAt, "<", engine::DrivingButton::Left, buttons);
-    pad(arrows, "RightButton", At::BottomLeft, kRightArrowAt, ">", engine::DrivingButton::Right, buttons);
-    pad(controls, "ThrottlePedal", At::BottomRight, kThrottleAt, "GO", engine::DrivingButton::Throttle, buttons,
-        {0.15f, 0.55f, 0.25f, 0.9f});
-    pad(controls, "BrakePedal", At::BottomRight, {-310, 70}, "STOP", engine::DrivingButton::Brake, buttons,
-        {0.7f, 0.15f, 0.12f, 0.9f});
+    pad(arrows, "LeftButton", At::BottomLeft, kLeftArrowAt, "button_left", engine::DrivingButton::Left, buttons);
+    pad(arrows, "RightButton", At::BottomLeft, kRightArrowAt, "button_right", engine::DrivingButton::Right, buttons);
+    pad(controls, "ThrottlePedal", At::BottomRight, kThrottleAt, "pedal_gas", engine::DrivingButton::Throttle,
+        buttons);
+    pad(controls, "BrakePedal", At::BottomRight, {-310, 70}, "pedal_brake", engine::DrivingButton::Brake, buttons);
 
     Object& wheelObject = rect(controls, "SteeringWheel", At::BottomLeft, {60, 40}, {360, 360});
     auto& wheel = wheelObject.addComponent<engine::SteeringWheel>();
-    Object& picture = image(wheelObject, "WheelPicture", At::Center, {0, 0}, {360, 360}, kPedal, "steering_wheel")
-                          .object();
-    label(picture, "Hub", At::Center, {0, 0}, {360, 360}, "O", 200);
+    Object& picture =
+        image(wheelObject, "WheelPicture", At::Center, {0, 0}, {360, 360}, colors::white, "steering_wheel").object();
     picture.addComponent<SteeringWheelPad>().wheel = &wheel;
     wheel.display = &picture;
     picture.setActive(false);
@@ -134,8 +129,7 @@ void buildTutorials(Object& container, const std::array<content::Tutorial, 3>& t
         At corner = At::BottomRight;
         if (tutorials[i].hand == content::TutorialHand::steerLeft) at = kLeftArrowAt + Vec2{0, 230}, corner = At::BottomLeft;
         if (tutorials[i].hand == content::TutorialHand::steerRight) at = kRightArrowAt + Vec2{0, 230}, corner = At::BottomLeft;
-        auto& hand = image(container, "Level" + n + "TutorialHand", corner, at, {200, 120}, colors::gold, "hand");
-        label(hand.object(), "Glyph", At::Center, {0, 0}, {200, 120}, "TAP", 48, {0.1f, 0.1f, 0.1f, 1});
+        auto& hand = image(container, "Level" + n + "TutorialHand", corner, at, {200, 120}, colors::white, "hand");
         hand.raycastTarget = false;
         hand.object().setActive(false);
         s.tutorials[i] = {&overlay, &hand.object()};
@@ -222,12 +216,11 @@ void buildCarRewardPanel(Object& canvas, DrivingScreen& s) {
     auto& reward = p.addComponent<CarGiveOnComplete>();
     for (int i = 0; i < 3; ++i) {
         const float x = -330.0f + i * 330;
-        image(c, "Slot" + std::to_string(i + 1), At::Center, {x, 20}, {120, 120}, colors::grey);
+        image(c, "Slot" + std::to_string(i + 1), At::Center, {x, 20}, {120, 120}, {1, 1, 1, 0.7f}, "ring");
         Object& line = image(c, "Line" + std::to_string(i + 1), At::Center, {x - 165, 20}, {210, 22}, colors::green)
                            .object();
-        Object& tick = image(c, "Tick" + std::to_string(i + 1), At::Center, {x, 20}, {120, 120}, colors::green, "tick")
+        Object& tick = image(c, "Tick" + std::to_string(i + 1), At::Center, {x, 20}, {120, 120}, colors::white, "tick")
                            .object();
-        label(tick, "Glyph", At::Center, {0, 0}, {120, 120}, "OK", 48);
         line.setActive(false);
         tick.setActive(false);
         reward.Lines.push_back(&line);
