@@ -33,4 +33,8 @@ void Canvas::awake() {
     if (!EventSystem::current()) object().addComponent<EventSystem>();
 }
 
+void Canvas::update() {
+    if (!EventSystem::current()) object().addComponent<EventSystem>();
+}
+
 }  // namespace engine

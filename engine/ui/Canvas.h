@@ -25,7 +25,10 @@ public:
     Vec2 canvasToScreen(Vec2 canvasPoint) const;
 
     // Makes sure the scene has an event system to deliver pointer events.
+    // Each canvas makes sure the scene has an event system: when the object carrying it
+    // is destroyed (a duplicate service removing itself), the next canvas takes over.
     void awake() override;
+    void update() override;
 };
 
 }  // namespace engine

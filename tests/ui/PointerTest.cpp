@@ -46,6 +46,20 @@ TEST_F(PointerTest, ClickReachesTheTopmostWidgetOnlyWhenItIsInteractable) {
     EXPECT_EQ(clicks, (std::vector<std::string>{"Above", "Below"}));
 }
 
+TEST_F(PointerTest, ClicksGoOnWhenTheObjectCarryingTheEventSystemIsDestroyed) {
+    // A duplicate service that removes itself may take the scene's event system with it.
+    Object& other = engine().create("OtherCanvas");
+    other.addComponent<Canvas>();
+    std::vector<std::string> clicks;
+    button("Kept", {500, 500}, clicks, &other);
+    ASSERT_EQ(&EventSystem::current()->object(), canvasObject);
+    canvasObject->destroy();
+    frames(2);
+    ASSERT_NE(EventSystem::current(), nullptr);
+    click({500, 500});
+    EXPECT_EQ(clicks, (std::vector<std::string>{"Kept"}));
+}
+
 TEST_F(PointerTest, ClickOnALabelReachesItsButtonAndSelectsIt) {
     std::vector<std::string> clicks;
     auto& reward = button("Reward3", {800, 300}, clicks);
