@@ -19,7 +19,7 @@ const Color kChoice = Color::rgb8(44, 54, 78);
 // One of a pair of choices; the mark shows while it is on.
 Toggle& choice(Object& parent, const char* name, Vec2 offset, const char* caption, ToggleGroup& group, bool on) {
     Image& face = image(parent, name, At::Center, offset, {380, 100}, kChoice);
-    Image& mark = image(face.object(), "Mark", At::Left, {16, 0}, {28, 28}, colors::gold);
+    Image& mark = image(face.object(), "Mark", At::Left, {12, 0}, {44, 44}, colors::white, "tick");
     mark.raycastTarget = false;
     label(face.object(), "Caption", At::Center, {20, 0}, {320, 90}, caption, 38, colors::white);
     auto& toggle = face.object().addComponent<Toggle>();
@@ -76,8 +76,7 @@ void buildRateUsDialog(MainMenuParts& parts) {
     Object& dialog = panel(*parts.overlay, "rateUsPanel", colors::dim);
     Object& c = card(dialog, {1000, 600}, "Enjoying Bayline?", colors::card);
     for (int i = 0; i < 5; ++i) {
-        Image& star = image(c, "Star" + std::to_string(i), At::Center, {-240.0f + 120 * i, 40}, {80, 80}, colors::gold);
-        star.object().transform().setLocalRotation(Quat::axisAngle(Vec3::forward(), 45 * kDegToRad));
+        image(c, "Star" + std::to_string(i), At::Center, {-240.0f + 120 * i, 40}, {100, 100}, colors::white, "star");
     }
     button(c, "Later", At::Bottom, {-220, 60}, {360, 100}, "LATER", colors::grey, 42)
         .onClick.add([&ui] { ui.SetFalse(ui.rateUsPanel); });

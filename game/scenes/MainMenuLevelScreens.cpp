@@ -38,11 +38,9 @@ std::shared_ptr<const AnimatorController> pulseController() {
     return controller;
 }
 
-// A drawn padlock in the middle of a locked level.
+// A padlock in the middle of a locked level, above its watch-ad button.
 void padlock(Object& lock) {
-    image(lock, "Shackle", At::Center, {0, 30}, {44, 40}, {0.75f, 0.78f, 0.85f, 1}).raycastTarget = false;
-    image(lock, "ShackleHole", At::Center, {0, 24}, {24, 30}, kLocked).raycastTarget = false;
-    image(lock, "Body", At::Center, {0, -4}, {66, 48}, {0.75f, 0.78f, 0.85f, 1}).raycastTarget = false;
+    image(lock, "Padlock", At::Center, {0, 22}, {76, 76}, colors::white, "lock").raycastTarget = false;
 }
 
 Grid levelGrid(Object& panelObject, int count, int columns, bool pulses, const std::function<void(int)>& pick,

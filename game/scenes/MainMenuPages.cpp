@@ -58,6 +58,7 @@ void buildMainMenuPage(MainMenuParts& parts) {
 
     Object& play = menuButton(all, "Play", {-620, 120}, {520, 150}, "PLAY", colors::green, 72).object();
     play.getComponent<Button>()->onClick.add([&ui] { ui.EnableMenu(ui.carSelectionPanel); });
+    image(play, "Icon", At::Left, {36, 0}, {96, 96}, colors::white, "play").raycastTarget = false;
     menuButton(all, "Garage", {-620, -60}, {520, 110}, "GARAGE", colors::blue)
         .onClick.add([&ui] { ui.EnableMenu(ui.carSelectionPanel); });
     menuButton(all, "Settings", {-620, -200}, {520, 110}, "SETTINGS", colors::grey)
@@ -98,12 +99,12 @@ void buildMainMenuPage(MainMenuParts& parts) {
 void buildCoinCounter(MainMenuParts& parts) {
     Object& coin = image(*parts.canvas, "coin", At::TopRight, {-40, -36}, {330, 90}, colors::card).object();
     Object& mark = rect(coin, "CoinMark", At::Left, {14, 0}, {64, 64});
-    Image& glow = image(mark, "Glow", At::Center, {}, {52, 52}, {1, 0.85f, 0.3f, 0.45f});
+    Image& glow = image(mark, "Glow", At::Center, {}, {76, 76}, {1, 0.85f, 0.3f, 0.6f}, "glow");
     glow.raycastTarget = false;
     auto& spin = glow.object().addComponent<AnyObjectRotationScript>();
     spin.Rotation = {0, 0, 1};
     spin.Speed = 90;
-    image(mark, "Icon", At::Center, {}, {34, 34}, colors::gold).raycastTarget = false;
+    image(mark, "Icon", At::Center, {}, {54, 54}, colors::white, "coin").raycastTarget = false;
     Text& amount = label(coin, "Amount", At::Right, {-24, 0}, {220, 80}, "", 50, colors::white);
     amount.alignment = TextAlign::MiddleRight;
     auto& live = coin.addComponent<MainMenuLiveText>();
@@ -158,6 +159,8 @@ void buildModePage(MainMenuParts& parts) {
     for (const Card& c : cards) {
         Image& face = image(page, c.name, At::Center, {x, -40}, {400, 560}, c.color);
         label(face.object(), "Title", At::Top, {0, -50}, {380, 100}, c.title, 60, colors::white);
+        image(face.object(), "Picture", At::Top, {0, -150}, {280, 140}, {1, 1, 1, 0.9f}, "car_silhouette")
+            .raycastTarget = false;
         label(face.object(), "Text", At::Center, {0, -40}, {380, 200}, c.text, 38, colors::white);
         if (c.mode >= 0) {
             int mode = c.mode;

@@ -67,7 +67,7 @@ void buildPaintPage(MainMenuParts& parts, Object& showroomPage) {
         Object& badge = image(b.object(), "Ad", At::TopRight, {-6, -6}, {80, 44}, colors::card).object();
         label(badge, "Caption", At::Center, {}, {80, 44}, "AD", 28, colors::white);
         badge.getComponent<Image>()->raycastTarget = false;
-        Object& mark = image(b.object(), "Selected", At::Left, {14, 0}, {36, 36}, colors::white).object();
+        Object& mark = image(b.object(), "Selected", At::Left, {10, 0}, {50, 50}, colors::white, "tick").object();
         mark.getComponent<Image>()->raycastTarget = false;
         mark.setActive(false);
         *s.badge = &badge;
@@ -118,7 +118,7 @@ void buildShowroomPage(MainMenuParts& parts) {
         .onClick.add([&showroom] { showroom.changeNextCar(); });
 
     Object& price = image(page, "Price", At::Bottom, {0, 200}, {360, 90}, colors::card).object();
-    image(price, "Coin", At::Left, {30, 0}, {40, 40}, colors::gold).raycastTarget = false;
+    image(price, "Coin", At::Left, {24, 0}, {56, 56}, colors::white, "coin").raycastTarget = false;
     label(price, "Amount", At::Center, {30, 0}, {260, 80}, "", 50, colors::white);
     showroom.priceTextParent = &price;
     showroom.priceText = price.find("Amount")->getComponent<Text>();
