@@ -73,6 +73,13 @@ std::optional<Script> parseScript(const std::string& text, const std::string& na
             if (!(in >> seconds) || seconds < 0 || !std::isfinite(seconds)) return fail("wait needs a number of seconds >= 0");
             a.frames = static_cast<int>(std::lround(seconds * kFramesPerSecond));
             add(K::WaitFrames);
+        } else if (word == "watch-ads") {
+            double seconds = -1;
+            if (!(in >> seconds) || seconds < 0 || !std::isfinite(seconds)) {
+                return fail("watch-ads needs a number of seconds >= 0");
+            }
+            a.frames = static_cast<int>(std::lround(seconds * kFramesPerSecond));
+            add(K::WatchAds);
         } else if (word == "press" || word == "release" || word == "tap") {
             auto key = keyArg();
             if (!key) return fail(word + " needs a key name (Up, Down, Left, Right, W, A, S, D, Space, Escape, C, Enter, F11, F12, PadA, PadB)");

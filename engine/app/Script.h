@@ -3,6 +3,8 @@
 // frame on. Blank lines and lines starting with '#' are skipped.
 //
 //   wait SECONDS          let the game run (frames of 1/60 s)
+//   watch-ads SECONDS     let the game run, watching every full-screen ad that shows to
+//                         its end and then closing it, as a patient player would
 //   press KEY             hold a key (Up Down Left Right W A S D Space Escape C Enter
 //   release KEY           F11 F12 PadA PadB)
 //   tap KEY               press, one frame, release
@@ -32,7 +34,7 @@
 namespace engine {
 
 struct ScriptAction {
-    enum class Kind { WaitFrames, Press, Release, PointerAt, PointerToWidget, PointerToOverlay, PointerDown,
+    enum class Kind { WaitFrames, WatchAds, Press, Release, PointerAt, PointerToWidget, PointerToOverlay, PointerDown,
                       PointerUp, Type, Screenshot, Prefs, Quit };
     Kind kind = Kind::WaitFrames;
     int frames = 0;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/services/AdNetwork.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
@@ -33,16 +34,26 @@ bool ScriptPlayer::fail(const ScriptAction& a, const std::string& what) {
     return false;
 }
 
+void ScriptPlayer::closeWatchedAd(Engine& engine) {
+    auto* ads = engine.system<AdNetwork>();
+    const FullScreenPresentation* ad = ads ? ads->presentation() : nullptr;
+    if (ad && ad->watchedToEnd()) ads->pressClose();
+}
+
 bool ScriptPlayer::beforeFrame(Engine& engine) {
     if (ended_) return false;
     if (waiting_ > 0) {
         --waiting_;
+        if (watchingAds_) closeWatchedAd(engine);
         return true;
     }
     while (next_ < script_.actions.size()) {
         const ScriptAction& a = script_.actions[next_++];
-        if (a.kind == ScriptAction::Kind::WaitFrames && a.frames > 0) {
+        bool watch = a.kind == ScriptAction::Kind::WatchAds;
+        if ((a.kind == ScriptAction::Kind::WaitFrames || watch) && a.frames > 0) {
             waiting_ = a.frames - 1;
+            watchingAds_ = watch;
+            if (watch) closeWatchedAd(engine);
             return true;
         }
         if (!perform(engine, a)) {
@@ -58,7 +69,8 @@ bool ScriptPlayer::perform(Engine& engine, const ScriptAction& a) {
     Input& input = engine.input();
     using K = ScriptAction::Kind;
     switch (a.kind) {
-    case K::WaitFrames: return true;
+    case K::WaitFrames:
+    case K::WatchAds: return true;
     case K::Press: input.setKey(a.key, true); return true;
     case K::Release: input.setKey(a.key, false); return true;
     case K::PointerAt: pointer_.apply(engine, a.position, pointer_.held()); return true;

@@ -34,6 +34,7 @@ public:
 
 private:
     bool perform(Engine& engine, const ScriptAction& action);
+    static void closeWatchedAd(Engine& engine);
     bool fail(const ScriptAction& action, const std::string& what);
 
     Script script_;
@@ -41,6 +42,7 @@ private:
     PointerRouter pointer_;
     std::size_t next_ = 0;
     int waiting_ = 0;
+    bool watchingAds_ = false;  // the current wait closes ads once watched to the end
     bool failed_ = false;
     bool ended_ = false;
 };

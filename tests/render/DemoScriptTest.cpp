@@ -52,6 +52,7 @@ TEST(ScriptParse, BadLinesNameTheFileLineAndProblem) {
         const char* error;
     } cases[] = {
         {"wait -1", "s:1: wait needs a number of seconds >= 0"},
+        {"watch-ads soon", "s:1: watch-ads needs a number of seconds >= 0"},
         {"\n# note\npress Jump", "s:3: press needs a key name"},
         {"click", "s:1: click needs a widget path"},
         {"screenshot", "s:1: screenshot needs a file name"},

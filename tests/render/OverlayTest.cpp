@@ -66,6 +66,16 @@ TEST_F(OverlayTest, TheRefuelAdFillsTheTankOnlyWhenWatchedToTheEnd) {
     }
 }
 
+TEST_F(OverlayTest, WatchingAdsClosesEachOnlyAtItsEndSoTheRewardPays) {
+    ASSERT_EQ(play("wait 0.2\nclick DemoHud/RefuelButton\nwatch-ads 2\n"), 0);
+    EXPECT_TRUE(AdNetwork::of(engine()).presentation()) << "still counting down: left on screen";
+    TearDown();
+    SetUp();
+    ASSERT_EQ(play("wait 0.2\nclick DemoHud/RefuelButton\nwatch-ads 8\n"), 0);
+    EXPECT_FALSE(AdNetwork::of(engine()).presentation()) << "closed once watched";
+    EXPECT_EQ(hud().fuel, 1.0f);
+}
+
 TEST_F(OverlayTest, APressGoesToTheConsentFormThenTheBannersThenTheGame) {
     auto& consent = ConsentService::of(engine());
     consent.settings.deviceInEea = true;
