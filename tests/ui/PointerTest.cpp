@@ -49,11 +49,13 @@ TEST_F(PointerTest, ClickReachesTheTopmostWidgetOnlyWhenItIsInteractable) {
 TEST_F(PointerTest, ClicksGoOnWhenTheObjectCarryingTheEventSystemIsDestroyed) {
     // A duplicate service that removes itself may take the scene's event system with it.
     Object& other = engine().create("OtherCanvas");
-    other.addComponent<Canvas>();
+    auto& otherCanvas = other.addComponent<Canvas>();
     std::vector<std::string> clicks;
     button("Kept", {500, 500}, clicks, &other);
     ASSERT_EQ(&EventSystem::current()->object(), canvasObject);
     canvasObject->destroy();
+    canvasObject = &other;  // the fixture's pointer now maps through the canvas that stays
+    canvas = &otherCanvas;
     frames(2);
     ASSERT_NE(EventSystem::current(), nullptr);
     click({500, 500});
