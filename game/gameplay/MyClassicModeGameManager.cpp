@@ -3,6 +3,7 @@
 #include "engine/anim/Tweens.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/graphics/RenderSettings.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/vehicle/VehicleSettings.h"
@@ -82,7 +83,9 @@ void MyClassicModeGameManager::awake() {
     if (mode != modes::Hybrid && mode != modes::Classic) return;
 
     for (int i = 0; i < kLevelCount; ++i) setActive(at(levels, i), false);
-    setActive(at(levels, level_choice::resolveClassic()), true);
+    int level = level_choice::resolveClassic();
+    setActive(at(levels, level), true);
+    Log::debug("playing Classic level " + std::to_string(level + 1));
 
     if (coinText) coinText->text = std::to_string(Prefs::getInt(keys::Coins));
 

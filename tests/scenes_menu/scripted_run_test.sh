@@ -28,4 +28,7 @@ for stage, key, want in checks:
         failed = True
 sys.exit(1 if failed else 0)
 PY
+# The pick of level 3 is the level the driving scene plays, once, behind the loading page.
+grep -A3 'scene "ClassicParking" loaded' "$out/run.log" | grep -q '^\[debug\] playing Classic level 3$' ||
+  { echo "the driving scene did not play level 3:"; grep -i 'level\|scene' "$out/run.log"; exit 1; }
 grep -q 'headless run ended .* in scene "MainMenu"' "$out/run.log" || { echo "the run did not end in the main menu"; tail -5 "$out/run.log"; exit 1; }
