@@ -125,7 +125,8 @@ TEST_F(ShowroomTest, BuyingNeedsTheWholePrice) {
         int coins;
         bool bought;
         int left;
-    } cases[] = {{cars[1].price, true, 0}, {cars[1].price - 1, false, cars[1].price - 1}};
+    } cases[] = {{500, true, 0}, {499, false, 499}};
+    cars[1].price = 500;
     for (const auto& c : cases) {
         Prefs::deleteAll();
         Prefs::setInt(keys::Coins, c.coins);
