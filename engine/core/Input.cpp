@@ -1,16 +1,28 @@
 #include "engine/core/Input.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
+namespace {
+float valueOf(const std::map<std::string, float, std::less<>>& axes, std::string_view name) {
+    auto it = axes.find(name);
+    return it == axes.end() ? 0.0f : it->second;
+}
+}  // namespace
+
 float Input::getAxis(std::string_view name) const {
-    auto it = axes_.find(name);
-    return it == axes_.end() ? 0.0f : it->second;
+    const float device = valueOf(axes_, name), screen = valueOf(screenAxes_, name);
+    return std::abs(screen) > std::abs(device) ? screen : device;
 }
 
 void Input::setAxis(const std::string& name, float value) {
     axes_[name] = std::clamp(value, -1.0f, 1.0f);
+}
+
+void Input::setScreenAxis(const std::string& name, float value) {
+    screenAxes_[name] = std::clamp(value, -1.0f, 1.0f);
 }
 
 void Input::setPointer(Vec2 position, bool held) {

@@ -18,8 +18,12 @@ enum class Key {
 
 class Input {
 public:
+    // An axis has two writers: the device layer (keys, pad) sets it before each frame,
+    // and on-screen controls (pedals, arrows, wheel) set their own value while in use.
+    // The axis reads whichever of the two is further from 0.
     float getAxis(std::string_view name) const;
     void setAxis(const std::string& name, float value);
+    void setScreenAxis(const std::string& name, float value);
     // While a program drives (an autopilot), the runners leave the driving axes to it.
     bool programDriven() const { return programDriven_; }
     void setProgramDriven(bool driven) { programDriven_ = driven; }
@@ -42,7 +46,7 @@ public:
     void endFrame();
 
 private:
-    std::map<std::string, float, std::less<>> axes_;
+    std::map<std::string, float, std::less<>> axes_, screenAxes_;
     bool programDriven_ = false;
     Vec2 pointer_{};
     bool pointerHeld_ = false;

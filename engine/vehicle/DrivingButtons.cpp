@@ -9,12 +9,28 @@ namespace engine {
 
 void DrivingButtons::set(DrivingButton button, bool down) {
     switch (button) {
-        case DrivingButton::Throttle: throttle_ = down ? 1.0f : 0.0f; break;
-        case DrivingButton::Brake: brake_ = down ? 1.0f : 0.0f; break;
+        case DrivingButton::Throttle:
+            throttleHeld_ = down;
+            throttle_ = down ? 1.0f : 0.0f;
+            break;
+        case DrivingButton::Brake:
+            brakeHeld_ = down;
+            brake_ = down ? 1.0f : 0.0f;
+            break;
         case DrivingButton::Left: left_ = down; break;
         case DrivingButton::Right: right_ = down; break;
         case DrivingButton::Handbrake: handbrake_ = down; break;
     }
+    if (button == DrivingButton::Throttle || button == DrivingButton::Brake)
+        object().engine().input().setScreenAxis("Vertical", (throttleHeld_ ? 1.0f : 0.0f) - (brakeHeld_ ? 1.0f : 0.0f));
+}
+
+void DrivingButtons::onDisable() {
+    for (DrivingButton b : {DrivingButton::Throttle, DrivingButton::Brake, DrivingButton::Left, DrivingButton::Right,
+                            DrivingButton::Handbrake})
+        release(b);
+    if (steer_ != 0) object().engine().input().setScreenAxis("Horizontal", 0);
+    steer_ = 0;
 }
 
 void DrivingButtons::update() {
@@ -34,6 +50,7 @@ void DrivingButtons::update() {
     const float step = steerSpeed * Time::deltaTime();
     steer_ = steer_ < target ? std::min(steer_ + step, target) : std::max(steer_ - step, target);
     car->setSteerInput(steer_);
+    object().engine().input().setScreenAxis("Horizontal", steer_);
 }
 
 }  // namespace engine

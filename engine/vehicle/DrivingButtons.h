@@ -2,7 +2,10 @@
 // The on-screen pedal and arrow buttons. Widgets (or game code) press and release
 // them, or set throttle and brake directly; every frame the set feeds the active
 // player vehicle its throttle, brake and handbrake, and, while an arrow is held or
-// easing back, its steering. The arrows show only in the touch-button layout.
+// easing back, its steering. Like an on-screen stick, held pedals and arrows also
+// drive the screen side of the virtual axes ("Vertical" +1 throttle, -1 brake;
+// "Horizontal" the eased steering), so a component that reads the axes sees them.
+// The arrows show only in the touch-button layout.
 #include "engine/core/Component.h"
 
 namespace engine {
@@ -25,10 +28,12 @@ public:
     float steer() const { return steer_; }
 
     void update() override;
+    void onDisable() override;
 
 private:
     void set(DrivingButton button, bool down);
     float throttle_ = 0, brake_ = 0, steer_ = 0;
+    bool throttleHeld_ = false, brakeHeld_ = false;
     bool left_ = false, right_ = false, handbrake_ = false;
 };
 

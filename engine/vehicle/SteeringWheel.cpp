@@ -39,8 +39,17 @@ void SteeringWheel::update() {
     CarController* car = VehicleRegistry::activePlayerVehicle();
     if (!car) return;
     // Write while in use, and once more on coming back to centre.
-    if (held_ || angle_ != 0 || feeding_) car->setSteerInput(steer());
+    if (held_ || angle_ != 0 || feeding_) {
+        car->setSteerInput(steer());
+        object().engine().input().setScreenAxis("Horizontal", steer());
+    }
     feeding_ = held_ || angle_ != 0;
+}
+
+void SteeringWheel::onDisable() {
+    if (feeding_ || angle_ != 0) object().engine().input().setScreenAxis("Horizontal", 0);
+    held_ = feeding_ = false;
+    angle_ = 0;
 }
 
 }  // namespace engine

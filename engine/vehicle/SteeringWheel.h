@@ -1,8 +1,9 @@
 #pragma once
 // The on-screen steering wheel: dragging around its centre turns it (up to maxAngle
 // either way for full lock), letting go springs it back. While turned or held it
-// feeds the active player vehicle's steering. It shows in the steering-wheel layout
-// only. Positions are in screen pixels, y down.
+// feeds the active player vehicle's steering and the screen side of the virtual
+// axis "Horizontal". It shows in the steering-wheel layout only. Positions are in
+// screen pixels, y down.
 #include "engine/core/Component.h"
 
 namespace engine {
@@ -23,6 +24,7 @@ public:
     float steer() const { return angle_ / maxAngle; }
 
     void update() override;
+    void onDisable() override;
 
 private:
     float bearing(Vec2 pointer) const;

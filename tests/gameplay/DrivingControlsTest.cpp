@@ -54,6 +54,32 @@ TEST_F(DrivingControlsTest, TheVerticalAxisPressesAPedalByItsSignAndTheHorizonta
     }
 }
 
+// The pads press the pedals and arrows once, on pointer-down; the axis component
+// runs every frame, so it must see them through the axes rather than undo them.
+TEST_F(DrivingControlsTest, HeldOnScreenPedalsAndArrowsDriveTheCarUntilLetGo) {
+    engine().create("Ground").addComponent<BoxCollider>(Vec3{200, 1, 200}).object().transform().setPosition({0, -0.5f, 0});
+    scene(true);
+    axes(0, 0);
+    buttons->press(DrivingButton::Throttle);
+    buttons->press(DrivingButton::Left);
+    frames(120);
+    EXPECT_EQ(controller->throttleInput(), 1);
+    EXPECT_EQ(controller->brakeInput(), 0);
+    EXPECT_FLOAT_EQ(controller->steerInput(), -1);
+    EXPECT_GT(controller->currentSpeed(), 5) << "km/h after 2 s on the pedal";
+    buttons->release(DrivingButton::Throttle);
+    buttons->release(DrivingButton::Left);
+    buttons->press(DrivingButton::Brake);
+    frames(60);
+    EXPECT_EQ(controller->throttleInput(), 0);
+    EXPECT_EQ(controller->brakeInput(), 1);
+    EXPECT_FLOAT_EQ(controller->steerInput(), 0) << "the arrows ease back to centre";
+    buttons->release(DrivingButton::Brake);
+    frames(1);
+    EXPECT_EQ(controller->brakeInput(), 0);
+    EXPECT_EQ(engine().input().getAxis("Vertical"), 0);
+}
+
 TEST_F(DrivingControlsTest, WithoutAnActivePlayerVehicleThePedalsAreLeftAlone) {
     scene(false);
     buttons->setThrottle(0.7f);
