@@ -185,8 +185,8 @@ struct Prefs {
         Engine::current().prefs().setString(key, value);
     }
     static void deleteAll() { Engine::current().prefs().deleteAll(); }
-    static void transaction(const std::function<void()>& body) {
-        Engine::current().prefs().transaction(body);
+    static bool transaction(const std::function<void()>& body) {
+        return Engine::current().prefs().transaction(body);
     }
 };
 

@@ -22,9 +22,11 @@ public:
     virtual void setFloat(std::string_view key, float value) = 0;
     virtual void setString(std::string_view key, std::string_view value) = 0;
     virtual void deleteAll() = 0;
-    // Runs the sets inside `body` as one commit: all of them are kept or none is
-    // (also when `body` throws, which is rethrown). Nested calls join the outer one.
-    virtual void transaction(const std::function<void()>& body) = 0;
+    // Runs the sets inside `body` as one commit: all of them are kept or none is.
+    // Returns false, with one error line, when the store refused them (they are rolled
+    // back, in memory as on disk); an exception of `body` itself is rethrown after the
+    // roll-back. Nested calls join the outer one.
+    virtual bool transaction(const std::function<void()>& body) = 0;
 };
 
 }  // namespace engine

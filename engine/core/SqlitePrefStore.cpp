@@ -21,36 +21,58 @@ std::string timestamp() {
     return buf;
 }
 
+// A write the database refused; inside a transaction it rolls the whole group back.
+struct StoreFailure : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+bool renameIfPresent(const std::filesystem::path& from, const std::filesystem::path& to) {
+    std::error_code ec;
+    if (!std::filesystem::exists(from, ec)) return true;
+    std::filesystem::rename(from, to, ec);
+    return !ec;
+}
+
 }  // namespace
 
 SqlitePrefStore::SqlitePrefStore(const std::string& path) {
-    if (open(path)) return;
-    std::string reason = db_ ? sqlite3_errmsg(db_) : "cannot open";
+    Opened opened = open(path);
+    if (opened == Opened::Ok) return;
+    std::string reason = db_ ? sqlite3_errmsg(db_) : "cannot open the file";
     close();
-    if (path != ":memory:") {
+    if (opened == Opened::NotAStore && path != ":memory:") {
+        // The log and index files go aside with it: they may hold its newest commits.
         std::filesystem::path aside = path + ".corrupt-" + timestamp();
-        std::error_code ec;
-        std::filesystem::rename(path, aside, ec);
-        for (const char* suffix : {"-wal", "-shm"}) {
-            std::filesystem::remove(path + suffix, ec);
+        bool moved = renameIfPresent(path, aside);
+        for (const char* suffix : {"-wal", "-shm"})
+            moved = moved && renameIfPresent(path + suffix, aside.string() + suffix);
+        if (moved) {
+            quarantined_ = aside;
+            Log::error("saved game at " + path + " is unreadable (" + reason + "); moved it to " +
+                       aside.string() + " and started a new one");
+            if (open(path) == Opened::Ok) return;
+            close();
         }
-        quarantined_ = aside;
-        Log::error("saved game at " + path + " is unreadable (" + reason + "); moved it to " +
-                   aside.string() + " and started a new one");
-        if (open(path)) return;
-        close();
+        reason += "; it could not be moved aside";
     }
-    Log::error("cannot open saved game at " + path + "; progress of this run will not be kept");
-    if (!open(":memory:")) throw std::runtime_error("sqlite cannot open an in-memory database");
+    // A file that is only out of reach (no access, locked, no space) is left as it is.
+    Log::error("cannot open saved game at " + path + " (" + reason +
+               "); progress of this run will not be kept");
+    if (open(":memory:") != Opened::Ok) throw std::runtime_error("sqlite cannot open an in-memory database");
 }
 
 SqlitePrefStore::~SqlitePrefStore() { close(); }
 
-bool SqlitePrefStore::open(const std::string& path) {
+SqlitePrefStore::Opened SqlitePrefStore::open(const std::string& path) {
     if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
         SQLITE_OK) {
-        return false;
+        return Opened::Unavailable;
     }
+    // Only a file that is not a database, or a damaged one, counts as unreadable.
+    auto failed = [this] {
+        int code = sqlite3_errcode(db_);
+        return code == SQLITE_NOTADB || code == SQLITE_CORRUPT ? Opened::NotAStore : Opened::Unavailable;
+    };
     sqlite3_busy_timeout(db_, 2000);
     // WAL keeps each commit a short append; synchronous=FULL syncs the log on every
     // commit so that a set survives a power cut as well as a killed process.
@@ -58,12 +80,14 @@ bool SqlitePrefStore::open(const std::string& path) {
         "PRAGMA journal_mode=WAL;"
         "PRAGMA synchronous=FULL;"
         "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID;";
-    if (sqlite3_exec(db_, setup, nullptr, nullptr, nullptr) != SQLITE_OK) return false;
-    if (pragmaText("PRAGMA quick_check") != "ok") return false;
+    if (sqlite3_exec(db_, setup, nullptr, nullptr, nullptr) != SQLITE_OK) return failed();
+    std::string check = pragmaText("PRAGMA quick_check");
+    if (check.empty()) return failed();
+    if (check != "ok") return Opened::NotAStore;
 
     sqlite3_stmt* read = nullptr;
     if (sqlite3_prepare_v2(db_, "SELECT key, value FROM prefs", -1, &read, nullptr) != SQLITE_OK) {
-        return false;
+        return failed();
     }
     int rc;
     while ((rc = sqlite3_step(read)) == SQLITE_ROW) {
@@ -82,9 +106,11 @@ bool SqlitePrefStore::open(const std::string& path) {
         }
     }
     sqlite3_finalize(read);
-    if (rc != SQLITE_DONE) return false;
-    return sqlite3_prepare_v2(db_, "INSERT OR REPLACE INTO prefs(key, value) VALUES(?1, ?2)", -1,
-                              &upsert_, nullptr) == SQLITE_OK;
+    if (rc != SQLITE_DONE) return failed();
+    if (sqlite3_prepare_v2(db_, "INSERT OR REPLACE INTO prefs(key, value) VALUES(?1, ?2)", -1, &upsert_,
+                           nullptr) != SQLITE_OK)
+        return failed();
+    return Opened::Ok;
 }
 
 void SqlitePrefStore::close() {
@@ -118,7 +144,7 @@ void SqlitePrefStore::exec(const char* sql) {
     if (sqlite3_exec(db_, sql, nullptr, nullptr, &err) != SQLITE_OK) {
         std::string message = err ? err : "unknown error";
         sqlite3_free(err);
-        throw std::runtime_error(message);
+        throw StoreFailure(message);
     }
 }
 
@@ -178,7 +204,7 @@ void SqlitePrefStore::put(std::string_view key, Value value) {
     sqlite3_clear_bindings(upsert_);
     if (rc != SQLITE_DONE) {
         std::string message = "saving \"" + std::string(key) + "\" failed: " + sqlite3_errmsg(db_);
-        if (transactionDepth_ > 0) throw std::runtime_error(message);
+        if (transactionDepth_ > 0) throw StoreFailure(message);
         Log::error(message);
     }
     cache_.insert_or_assign(std::string(key), std::move(value));
@@ -187,29 +213,37 @@ void SqlitePrefStore::put(std::string_view key, Value value) {
 void SqlitePrefStore::deleteAll() {
     try {
         exec("DELETE FROM prefs");
-    } catch (const std::exception& e) {
+    } catch (const StoreFailure& e) {
         if (transactionDepth_ > 0) throw;
         Log::error(std::string("clearing the saved game failed: ") + e.what());
     }
     cache_.clear();
 }
 
-void SqlitePrefStore::transaction(const std::function<void()>& body) {
+bool SqlitePrefStore::transaction(const std::function<void()>& body) {
     if (transactionDepth_ > 0) {
         body();
-        return;
+        return true;
     }
     auto before = cache_;
-    exec("BEGIN IMMEDIATE");
-    ++transactionDepth_;
-    try {
-        body();
-        --transactionDepth_;
-        exec("COMMIT");
-    } catch (...) {
+    auto rollBack = [&] {
         transactionDepth_ = 0;
         sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
         cache_ = std::move(before);
+    };
+    try {
+        exec("BEGIN IMMEDIATE");
+        ++transactionDepth_;
+        body();
+        --transactionDepth_;
+        exec("COMMIT");
+        return true;
+    } catch (const StoreFailure& e) {
+        rollBack();
+        Log::error(std::string("the saved game refused a change, nothing of it was kept: ") + e.what());
+        return false;
+    } catch (...) {
+        rollBack();
         throw;
     }
 }

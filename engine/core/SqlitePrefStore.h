@@ -16,8 +16,10 @@ namespace engine {
 class SqlitePrefStore : public PrefStore {
 public:
     // Opens (or creates) the store at `path`; ":memory:" keeps it in memory. A file
-    // that is not a readable store is renamed aside with a timestamp and replaced by
-    // an empty one, with one error line in the log.
+    // that is not a database, or a damaged one, is renamed aside with a timestamp (with
+    // its -wal and -shm files) and replaced by an empty one, with one error line in the
+    // log. A file that cannot be reached (no access, locked) is left alone and the run
+    // goes on in memory, also with one error line.
     explicit SqlitePrefStore(const std::string& path);
     ~SqlitePrefStore() override;
 
@@ -30,7 +32,7 @@ public:
     void setFloat(std::string_view key, float value) override;
     void setString(std::string_view key, std::string_view value) override;
     void deleteAll() override;
-    void transaction(const std::function<void()>& body) override;
+    bool transaction(const std::function<void()>& body) override;
 
     // What the connection reports for the pragmas set at open, for checks and logs.
     std::string journalMode() const;
@@ -40,7 +42,8 @@ public:
 
 private:
     using Value = std::variant<std::int32_t, float, std::string>;
-    bool open(const std::string& path);
+    enum class Opened { Ok, NotAStore, Unavailable };
+    Opened open(const std::string& path);
     void close();
     void exec(const char* sql);
     void put(std::string_view key, Value value);

@@ -115,12 +115,13 @@ void MyCarSelection::buyCar() {
         return;
     }
     // One commit: a car is never unlocked without its price paid, nor paid for and locked.
-    Prefs::transaction([&] {
+    // A store that refuses it keeps the coins and the lock (the error is in the log).
+    bool bought = Prefs::transaction([&] {
         Prefs::setInt(keys::carUnlocked(car.carName), 1);
         Prefs::setInt(keys::SelectedCar, currentCarIndex);
         Prefs::setInt(keys::Coins, Prefs::getInt(keys::Coins) - car.carPrice);
     });
-    car.isCarUnlocked = true;  // the next refresh swaps the buttons
+    if (bought) car.isCarUnlocked = true;  // the next refresh swaps the buttons
 }
 
 void MyCarSelection::WatchAdToUnlockCar() {

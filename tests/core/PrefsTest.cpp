@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <sqlite3.h>
+
 #include "engine/core/SqlitePrefStore.h"
 #include "game/state/Keys.h"
 #include "tests/support/EngineFixture.h"
@@ -124,6 +126,44 @@ TEST_F(PrefsTest, GarbageFileIsMovedAsideAndTheGameStartsOnAFreshStore) {
     for (const auto& line : log().lines) errors += line.level == LogLevel::Error;
     EXPECT_EQ(errors, 1);
     EXPECT_EQ(SqlitePrefStore(file()).getInt(keys::Coins), 3) << "no crash loop on the next start";
+}
+
+TEST_F(PrefsTest, AFileOutOfReachIsLeftAloneAndTheRunGoesOnInMemory) {
+    { std::ofstream(dir_ / "notADirectory") << "x"; }
+    std::string path = (dir_ / "notADirectory" / "prefs.db").string();
+    SqlitePrefStore store(path);
+    store.setInt(keys::Coins, 7);
+    EXPECT_EQ(store.getInt(keys::Coins), 7);
+    EXPECT_TRUE(store.quarantinedFile().empty());
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator{}), 1) << "nothing moved or made";
+    ASSERT_EQ(log().lines.size(), 1u);
+    EXPECT_NE(log().lines[0].text.find("progress of this run will not be kept"), std::string::npos);
+}
+
+// Another process holds the write lock for longer than the store waits (2 s): the
+// purchase is refused whole, the game goes on, and nothing of it reaches the file.
+TEST_F(PrefsTest, ATransactionTheStoreRefusesKeepsNothingAndReturnsFalse) {
+    SqlitePrefStore store(file());
+    store.setInt(keys::Coins, 500);
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file().c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    bool committed = store.transaction([&] {
+        store.setInt(keys::carUnlocked("Sport"), 1);
+        store.setInt(keys::Coins, 0);
+    });
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_FALSE(committed);
+    EXPECT_EQ(store.getInt(keys::Coins), 500);
+    EXPECT_FALSE(store.hasKey("Sport_Unlocked"));
+    ASSERT_EQ(log().lines.size(), 1u);
+    EXPECT_EQ(log().lines[0].text.rfind("the saved game refused a change", 0), 0u) << log().lines[0].text;
+    store.setInt(keys::SelectedCar, 1);  // the store still works afterwards
+    SqlitePrefStore reopened(file());
+    EXPECT_EQ(reopened.getInt(keys::Coins), 500);
+    EXPECT_FALSE(reopened.hasKey("Sport_Unlocked"));
+    EXPECT_EQ(reopened.getInt(keys::SelectedCar), 1);
 }
 
 TEST_F(PrefsTest, EngineFacadeUsesTheEngineStore) {
