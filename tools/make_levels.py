@@ -763,6 +763,15 @@ def level_28():
     return lv
 
 
+def lane_after_turn(lv, s0, s1, outside, half_width=1.8, mouth=3.0, outer_later=2.0):
+    """Walls either side of a narrow lane that begins `mouth` metres after a turn ends
+    (`outside` +1 when the turn's outside is to the right of the lane, -1 to the left).
+    Out of the turn a driven car runs up to about 0.3 m wide while its nose still points
+    across the lane, so the outer wall starts `outer_later` metres further on."""
+    lv.walls_along(s0 + mouth, s1, -outside * half_width)
+    lv.walls_along(s0 + mouth + outer_later, s1, outside * half_width)
+
+
 def level_29():
     r = Route(0, 0, 0).fwd(6)
     lv = Level("Everything at once", r)
@@ -776,8 +785,7 @@ def level_29():
     r.fwd(8)
     reverse_bay(r, 1)
     lv.barrier_lane(s)
-    lv.walls_along(s_lane + 3, s_lane_end, 1.8)
-    lv.walls_along(s_lane + 3, s_lane_end, -1.8)
+    lane_after_turn(lv, s_lane, s_lane_end, outside=1)
     lv.park(2.5, 5.1, reverse_in=True)
     lv.flank(2, 2, 2.6)
     lv.end_wall()
@@ -796,8 +804,7 @@ def level_30():
     slalom(r, lv, cones=3)
     r.fwd(14)
     reverse_bay(r, -1, straight=6.0)
-    lv.walls_along(s_lane + 3, s_lane_end, 1.8)
-    lv.walls_along(s_lane + 3, s_lane_end, -1.8)
+    lane_after_turn(lv, s_lane, s_lane_end, outside=-1)
     lv.park(2.45, 5.0, reverse_in=True)
     lv.flank(3, 3, 2.45)
     lv.end_wall()
