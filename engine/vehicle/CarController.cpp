@@ -46,9 +46,16 @@ const DrivingBehavior& CarController::activeBehavior() const {
 Vec3 CarController::movement() const {
     // The velocity the last step moved the car with; the current one already holds
     // the wheels' answer to the next step's gravity.
-    if (rig_) return fromBt(rig_->chassis().getInterpolationLinearVelocity());
+    if (rigOnBody()) return fromBt(rig_->chassis().getInterpolationLinearVelocity());
     RigidBody* rb = body();
     return rb ? rb->velocity() : Vec3{};
+}
+
+bool CarController::rigOnBody() const {
+    // The rig outlives its chassis when the body leaves the world (disabled, rebuilt)
+    // until the next step re-rigs it; until then it must not be read.
+    RigidBody* rb = body();
+    return rig_ && rb && rb->bullet() == &rig_->chassis();
 }
 
 float CarController::currentSpeed() const {
@@ -67,7 +74,7 @@ void CarController::setCurrentSpeed(float kmh) {
     const Vec3 velocity = transform().forward() * (kmh / 3.6f);
     rb->setVelocity(velocity);
     if (kmh == 0) rb->setAngularVelocity({});
-    if (rig_) rig_->chassis().setInterpolationLinearVelocity(toBt(velocity));
+    if (rigOnBody()) rig_->chassis().setInterpolationLinearVelocity(toBt(velocity));
 }
 
 void CarController::setWheelObject(int index, Object* wheel) {

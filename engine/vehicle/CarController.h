@@ -102,6 +102,7 @@ private:
     float engineForce(float kmh, float drive);
     RigidBody* body() const;
     Vec3 movement() const;
+    bool rigOnBody() const;
 
     std::unique_ptr<CarRig> rig_;
     float steer_ = 0, throttle_ = 0, brake_ = 0, handbrake_ = 0;

@@ -121,5 +121,24 @@ TEST_F(ControllerTest, KinematicCarIsFrozenAndDrivesAgainWhenReleased) {
     EXPECT_GT(where(cc).z, frozen.z + 0.5f);
 }
 
+// A body switched off under a live controller takes its Bullet body out of the world;
+// the controller must neither read nor step the freed chassis, and drives again once
+// the body is back. (Run under the sanitizer build to see a stale read.)
+TEST_F(ControllerTest, ABodySwitchedOffUnderTheControllerIsNeitherReadNorStepped) {
+    lot();
+    CarController& cc = car();
+    advance(0.5);
+    cc.setCurrentSpeed(20);
+    auto* rb = cc.object().getComponent<RigidBody>();
+    rb->setEnabled(false);
+    drive(cc, 0.5, 1);
+    EXPECT_LT(cc.currentSpeed(), 100);
+    cc.setCurrentSpeed(0);
+    rb->setEnabled(true);
+    Vec3 back = where(cc);
+    drive(cc, 1, 1);
+    EXPECT_GT(where(cc).z, back.z + 0.5f);
+}
+
 }  // namespace
 }  // namespace vehicle_test
