@@ -1,6 +1,7 @@
 #include "engine/render/SceneView.h"
 
 #include <Ogre.h>
+#include <OgreRTShaderSystem.h>
 #include <OgreShadowCameraSetupFocused.h>
 
 #include "engine/core/Engine.h"
@@ -9,6 +10,7 @@
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/RenderSettings.h"
 #include "engine/render/OgreConvert.h"
+#include "engine/render/SunShadow.h"
 #include "engine/render/WindowContext.h"
 
 namespace engine {
@@ -36,6 +38,7 @@ SceneView::SceneView(WindowContext& window, ViewOptions options)
 SceneView::~SceneView() { release(); }
 
 void SceneView::release() {
+    if (shadowsOn_) switchShadows(false);  // the shader generator outlives this view
     materials_.release();
     skies_.release();
     textures_.release();
@@ -159,11 +162,26 @@ void SceneView::syncLights(Engine& engine) {
         }
     }
     wantShadows = wantShadows && options_.shadowMapSize > 0 && RenderSettings::of(engine).shadows;
-    if (wantShadows != shadowsOn_) {
-        if (wantShadows) scene_->setShadowTextureSize(std::uint16_t(options_.shadowMapSize));
-        scene_->setShadowTechnique(wantShadows ? Ogre::SHADOWTYPE_TEXTURE_MODULATIVE : Ogre::SHADOWTYPE_NONE);
-        shadowsOn_ = wantShadows;
+    if (wantShadows != shadowsOn_) switchShadows(wantShadows);
+}
+
+void SceneView::switchShadows(bool on) {
+    // The lit shaders look the sun's depth map up themselves (SunShadow): no second,
+    // blended pass over the receivers, the costliest part of shadows on software GL.
+    namespace rtss = Ogre::RTShader;
+    auto& generator = rtss::ShaderGenerator::getSingleton();
+    rtss::RenderState* state = generator.getRenderState(rtss::ShaderGenerator::DEFAULT_SCHEME_NAME);
+    if (on) {
+        scene_->setShadowTextureSettings(std::uint16_t(options_.shadowMapSize), 1, Ogre::PF_DEPTH16);
+        shadowReceiver_ = generator.createSubRenderState(SunShadow::Type);
+        state->addTemplateSubRenderState(shadowReceiver_);
+    } else if (shadowReceiver_) {
+        state->removeSubRenderState(shadowReceiver_);
+        shadowReceiver_ = nullptr;
     }
+    scene_->setShadowTechnique(on ? Ogre::SHADOWTYPE_TEXTURE_ADDITIVE_INTEGRATED : Ogre::SHADOWTYPE_NONE);
+    generator.invalidateScheme(rtss::ShaderGenerator::DEFAULT_SCHEME_NAME);
+    shadowsOn_ = on;
 }
 
 void SceneView::syncCamera(const Engine& engine) {

@@ -23,6 +23,9 @@ class Light;
 class SceneManager;
 class SceneNode;
 class Viewport;
+namespace RTShader {
+class SubRenderState;
+}
 }  // namespace Ogre
 
 namespace engine {
@@ -70,6 +73,7 @@ private:
     void syncLights(Engine& engine);
     void syncCamera(const Engine& engine);
     void syncSettings(Engine& engine);
+    void switchShadows(bool on);
     void place(Drawn& d, MeshRenderer& r);
     void drop(Drawn& d);
     void drop(Lamp& l);
@@ -87,6 +91,7 @@ private:
     std::map<const MeshRenderer*, Drawn> drawn_;
     std::map<const Light*, Lamp> lamps_;
     std::string skyName_;
+    Ogre::RTShader::SubRenderState* shadowReceiver_ = nullptr;  // in the lit shaders while shadows are on
     bool shadowsOn_ = false;
     long frames_ = 0;
 };

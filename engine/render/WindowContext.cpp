@@ -4,10 +4,13 @@
 #include <OgreOverlaySystem.h>
 #include <SDL.h>
 
+#include "engine/render/SunShadow.h"
+
 namespace engine {
 namespace {
 constexpr const char* kPluginDir = BAYLINE_OGRE_PLUGIN_DIR;
 constexpr const char* kMediaDir = BAYLINE_OGRE_MEDIA_DIR;
+constexpr const char* kShaderDir = BAYLINE_SHADER_DIR;
 constexpr const char* kRenderSystem = "OpenGL 3+ Rendering Subsystem";
 }  // namespace
 
@@ -54,6 +57,8 @@ void WindowContext::setup() {
         OGRE_EXCEPT(Ogre::Exception::ERR_FILE_NOT_FOUND, "the shader generator did not start",
                     "WindowContext::setup");
     }
+    sunShadow_ = std::make_unique<SunShadowFactory>();
+    mShaderGenerator->addSubRenderStateFactory(sunShadow_.get());
     loadResources();
     mRoot->addFrameListener(this);
     if (options_.fullscreen) toggleFullscreen();
@@ -64,6 +69,7 @@ void WindowContext::locateResources() {
     const std::string media = kMediaDir;
     groups.addResourceLocation(media + "/RTShaderLib/GLSL", "FileSystem", Ogre::RGN_INTERNAL);
     groups.addResourceLocation(media + "/RTShaderLib/materials", "FileSystem", Ogre::RGN_INTERNAL);
+    groups.addResourceLocation(kShaderDir, "FileSystem", Ogre::RGN_INTERNAL);  // our own shader steps
     // Setting any shadow technique loads the stencil programs kept here.
     groups.addResourceLocation(media + "/ShadowVolume", "FileSystem", Ogre::RGN_INTERNAL);
 }

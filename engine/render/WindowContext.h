@@ -14,6 +14,8 @@ union SDL_Event;
 
 namespace engine {
 
+class SunShadowFactory;
+
 struct WindowOptions {
     int width = 1280;
     int height = 720;
@@ -59,6 +61,7 @@ private:
     static int watchEvents(void* self, SDL_Event* event);
 
     std::unique_ptr<Ogre::LogManager> logManager_;  // outlives Root
+    std::unique_ptr<SunShadowFactory> sunShadow_;   // outlives the shader generator
     WindowOptions options_;
     WindowState state_;
     int windowedWidth_ = 0, windowedHeight_ = 0;
