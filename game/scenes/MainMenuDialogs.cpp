@@ -46,27 +46,27 @@ void buildSettingsDialog(MainMenuParts& parts) {
     Object& dialog = panel(*parts.overlay, "settingsPanel", colors::dim);
     Object& c = card(dialog, {1100, 700}, "Settings", colors::card);
 
-    label(c, "Controls", At::Center, {0, 150}, {900, 70}, "Driving controls", 44, colors::white);
+    label(c, "Controls", At::Center, {0, 175}, {900, 70}, "Driving controls", 44, colors::white);
     auto& controls = c.addComponent<ToggleGroup>();
     bool wheel = Prefs::getInt(keys::DRVControls) == 2;
-    choice(c, "Buttons", {-210, 60}, "Buttons", controls, !wheel).onValueChanged.add([&ui](bool on) {
+    choice(c, "Buttons", {-210, 90}, "Buttons", controls, !wheel).onValueChanged.add([&ui](bool on) {
         if (on) ui.SetArrowControl();
     });
-    choice(c, "SteeringWheel", {210, 60}, "Steering wheel", controls, wheel).onValueChanged.add([&ui](bool on) {
+    choice(c, "SteeringWheel", {210, 90}, "Steering wheel", controls, wheel).onValueChanged.add([&ui](bool on) {
         if (on) ui.SetSteeringControl();
     });
 
-    label(c, "Music", At::Center, {0, -50}, {900, 70}, "Music", 44, colors::white);
+    label(c, "Music", At::Center, {0, -5}, {900, 70}, "Music", 44, colors::white);
     Object& musicRow = c.createChild("MusicRow");
     auto& music = musicRow.addComponent<ToggleGroup>();
-    choice(c, "MusicOn", {-210, -140}, "On", music, true).onValueChanged.add([&ui](bool on) {
+    choice(c, "MusicOn", {-210, -90}, "On", music, true).onValueChanged.add([&ui](bool on) {
         if (on) ui.MusicOn();
     });
-    choice(c, "MusicOff", {210, -140}, "Off", music, false).onValueChanged.add([&ui](bool on) {
+    choice(c, "MusicOff", {210, -90}, "Off", music, false).onValueChanged.add([&ui](bool on) {
         if (on) ui.MusicOff();
     });
 
-    button(c, "Close", At::Bottom, {0, 50}, {320, 100}, "DONE", colors::green, 44)
+    button(c, "Close", At::Bottom, {0, 55}, {320, 100}, "DONE", colors::green, 44)
         .onClick.add([&ui, &dialog] { ui.SetFalse(&dialog); });
     parts.settingsPanel = &dialog;
 }

@@ -18,7 +18,8 @@ using namespace ui_kit;
 namespace {
 
 const Color kLevel = Color::rgb8(46, 120, 210);
-const Color kLocked{0.05f, 0.06f, 0.1f, 0.82f};
+const Color kLocked = Color::rgb8(22, 30, 48);
+const Color kLockedNumber{1, 1, 1, 0.6f};
 
 struct Grid {
     Object* panel = nullptr;
@@ -30,7 +31,7 @@ struct Grid {
 std::shared_ptr<const AnimatorController> pulseController() {
     static const auto controller = [] {
         auto clip = std::make_shared<AnimationClip>("Pulse");
-        clip->looping().scale("", {{0, Vec3::one()}, {0.45f, {1.14f, 1.14f, 1}}, {0.9f, Vec3::one()}});
+        clip->looping().scale("", {{0, Vec3::one()}, {0.45f, {1.06f, 1.06f, 1}}, {0.9f, Vec3::one()}});
         auto c = std::make_shared<AnimatorController>();
         c->state("Pulse", clip);
         return c;
@@ -38,15 +39,18 @@ std::shared_ptr<const AnimatorController> pulseController() {
     return controller;
 }
 
-// A padlock in the middle of a locked level, above its watch-ad button.
-void padlock(Object& lock) {
-    image(lock, "Padlock", At::Center, {0, 22}, {76, 76}, colors::white, "lock").raycastTarget = false;
+// A locked level's face: a small padlock with the level's number right after it, just
+// above the middle so the watch-ad button (shown on one lock at a time) fits under both.
+void lockedFace(Object& lock, int number) {
+    image(lock, "Padlock", At::Center, {-32, 10}, {44, 44}, colors::white, "lock").raycastTarget = false;
+    label(lock, "Number", At::Center, {33, 10}, {70, 60}, std::to_string(number), 50, kLockedNumber).alignment =
+        TextAlign::MiddleLeft;
 }
 
 Grid levelGrid(Object& panelObject, int count, int columns, bool pulses, const std::function<void(int)>& pick,
                const std::function<void()>& watchAd) {
     Grid g;
-    const Vec2 size{210, 130}, gap{40, 30};
+    const Vec2 size{210, 140}, gap{40, 24};
     int rows = (count + columns - 1) / columns;
     float left = -(columns - 1) * (size.x + gap.x) / 2;
     float top = (rows - 1) * (size.y + gap.y) / 2 - 60;
@@ -63,8 +67,8 @@ Grid levelGrid(Object& panelObject, int count, int columns, bool pulses, const s
         }
         if (i == 0) continue;  // the first level is always open
         Object& lock = image(b.object(), "Lock", At::Center, {}, size, kLocked).object();
-        padlock(lock);
-        Button& ad = button(lock, "WatchAd", At::Bottom, {0, 6}, {190, 50}, "UNLOCK (AD)", colors::orange, 26);
+        lockedFace(lock, i + 1);
+        Button& ad = button(lock, "WatchAd", At::Bottom, {0, 7}, {180, 38}, "UNLOCK (AD)", colors::orange, 24);
         ad.onClick.add(watchAd);
         g.locks.push_back(&lock);
         g.watchAds.push_back(&ad.object());
@@ -80,7 +84,7 @@ constexpr bool kPulses = requires(Screen s) { s.levelAnimators; };
 template <class Screen>
 Screen& levelScreen(MainMenuParts& parts, const char* name, const char* title, const std::string& note, int count,
                     int columns, std::function<void(Screen&, int)> pick) {
-    Object& p = panel(*parts.canvas, name, {0.04f, 0.06f, 0.12f, 0.8f});
+    Object& p = panel(*parts.canvas, name, colors::page);
     label(p, "Title", At::Top, {0, -50}, {1200, 110}, title, 84, colors::gold);
     if (!note.empty()) label(p, "Note", At::Top, {0, -150}, {1700, 60}, note, 36, colors::white);
     auto& screen = p.addComponent<Screen>();

@@ -31,6 +31,20 @@ Button& menuButton(Object& parent, const char* name, Vec2 offset, Vec2 size, con
     return button(parent, name, At::Center, offset, size, caption, color, fontSize);
 }
 
+// The dark column behind the menu buttons; its right edge fades out in narrow steps so
+// it ends without a seam across the turntable.
+void shadeColumn(Object& parent) {
+    constexpr float kSolid = 560, kFade = 200;
+    constexpr int kSteps = 16;
+    image(parent, "Shade", At::Left, {0, 0}, {kSolid, 1080}, kPanelShade);
+    for (int i = 0; i < kSteps; ++i) {
+        Color c = kPanelShade;
+        c.a *= 1 - (i + 0.5f) / kSteps;
+        image(parent, "ShadeFade" + std::to_string(i), At::Left, {kSolid + i * kFade / kSteps, 0},
+              {kFade / kSteps, 1080}, c);
+    }
+}
+
 }  // namespace
 
 void addTurntableDragArea(MainMenuParts& parts, Object& page) {
@@ -50,7 +64,7 @@ void buildMainMenuPage(MainMenuParts& parts) {
     ui.mainMenuPanel = &page;
     ui.mainMenuAllObjects = &all;
 
-    image(all, "Shade", At::Left, {0, 0}, {720, 1080}, kPanelShade);
+    shadeColumn(all);
     label(all, "Title", At::TopLeft, {90, -70}, {700, 150}, "BAYLINE", 130, colors::gold)
         .alignment = TextAlign::MiddleLeft;
     label(all, "Subtitle", At::TopLeft, {96, -200}, {700, 60}, "Parking school", 46, colors::white)
@@ -135,7 +149,7 @@ void buildPrivacyNotice(MainMenuParts& parts) {
 
 void buildModePage(MainMenuParts& parts) {
     MyUiController& ui = *parts.ui;
-    Object& page = panel(*parts.canvas, "modeSelectionPanel", {0.04f, 0.06f, 0.12f, 0.55f});
+    Object& page = panel(*parts.canvas, "modeSelectionPanel", colors::page);
     label(page, "Title", At::Top, {0, -60}, {1200, 120}, "CHOOSE A MODE", 90, colors::gold);
     button(page, "Back", At::TopLeft, {40, -40}, {200, 90}, "BACK", colors::grey, 40).onClick.add([&ui] {
         ui.ModeSelectionBackBtn();
@@ -158,10 +172,10 @@ void buildModePage(MainMenuParts& parts) {
     float x = -660;
     for (const Card& c : cards) {
         Image& face = image(page, c.name, At::Center, {x, -40}, {400, 560}, c.color);
-        label(face.object(), "Title", At::Top, {0, -50}, {380, 100}, c.title, 60, colors::white);
-        image(face.object(), "Picture", At::Top, {0, -150}, {280, 140}, {1, 1, 1, 0.9f}, "car_silhouette")
+        label(face.object(), "Title", At::Top, {0, -40}, {360, 100}, c.title, 50, colors::white);
+        image(face.object(), "Picture", At::Top, {0, -140}, {240, 120}, {1, 1, 1, 0.9f}, "car_silhouette")
             .raycastTarget = false;
-        label(face.object(), "Text", At::Center, {0, -40}, {380, 200}, c.text, 38, colors::white);
+        label(face.object(), "Text", At::Top, {0, -290}, {360, 110}, c.text, 36, colors::white);
         if (c.mode >= 0) {
             int mode = c.mode;
             button(face.object(), "Go", At::Bottom, {0, 40}, {300, 90}, "PLAY", colors::card, 44)

@@ -104,7 +104,7 @@ void buildShowroomPage(MainMenuParts& parts) {
                                                                           : std::string();
     };
 
-    Object& specs = image(page, "Specs", At::Left, {40, 60}, {500, 470}, colors::card).object();
+    Object& specs = image(page, "Specs", At::Left, {40, 60}, {500, 500}, colors::card).object();
     label(specs, "Title", At::TopLeft, {30, -20}, {440, 60}, "SPECIFICATION", 38, colors::gold).alignment =
         TextAlign::MiddleLeft;
     showroom.speedImage = &specBar(specs, "Speed", -90);

@@ -49,13 +49,15 @@ void buildShowroomStage(MainMenuParts& parts) {
     Object& stage = engine.create("Showroom");
     shape(stage, "Floor", {MeshKind::Cylinder, {26, 0.1f, 26}, 0, 48}, makeMaterial("Floor", Color::rgb8(36, 40, 52)),
           {0, -0.05f, 0});
-    // A hazard stripe along the back of the floor whose chevrons run slowly sideways.
+    // A low hazard board standing across the back of the floor, facing the camera, whose
+    // chevrons run slowly sideways; upright, since from the camera's height a stripe laid
+    // on the floor reads only as a thin line at the horizon.
     Object& band = engine.create("HazardStripe", &stage);
-    band.transform().setLocalPosition({0, 0.01f, 5.5f});
+    band.transform().setLocalPosition({0, 0.3f, 7.5f});
     auto stripes = makeMaterial("HazardStripe", Color::rgb8(255, 196, 40));
     stripes->texture = "chevrons";
-    stripes->textureTiling = {8, 1};
-    band.addComponent<MeshRenderer>(MeshShape{MeshKind::Plane, {22, 1, 0.9f}}, stripes).castShadows = false;
+    stripes->textureTiling = {10, 1};
+    band.addComponent<MeshRenderer>(MeshShape{MeshKind::Box, {22, 0.6f, 0.1f}}, stripes).castShadows = false;
     band.addComponent<Animationtexture>().Animationspeed = {-0.25f, 0};
 
     Object& turntable = engine.create("Turntable", &stage);

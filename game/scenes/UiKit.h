@@ -29,6 +29,8 @@ engine::Object& card(engine::Object& panel, engine::Vec2 size, const std::string
 
 namespace colors {
 inline constexpr engine::Color dim{0.02f, 0.03f, 0.06f, 0.72f};
+// Opaque backdrop of a full page that hides the turntable behind it.
+inline constexpr engine::Color page{0.047f, 0.067f, 0.118f, 1};
 inline constexpr engine::Color card{0.1f, 0.13f, 0.2f, 0.96f};
 inline constexpr engine::Color green{0.18f, 0.7f, 0.32f, 1};
 inline constexpr engine::Color orange{0.95f, 0.55f, 0.1f, 1};
