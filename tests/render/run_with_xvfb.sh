@@ -1,23 +1,27 @@
 #!/usr/bin/env bash
 # Runs a command on a private Xvfb display (1280x720, 24 bit, Mesa's software GL):
-# picks a free display number from :90 to :119, waits for the server, runs the
-# command with DISPLAY set, stops the server and returns the command's status.
+# the server picks a free display number itself (its lock files make the choice safe
+# when several runs start at once) and reports it once it accepts connections; the
+# command runs with DISPLAY set, then the server stops and the command's status is
+# returned.
 set -u
-for n in $(seq 90 119); do
-  [ -e "/tmp/.X${n}-lock" ] || [ -e "/tmp/.X11-unix/X${n}" ] && continue
-  Xvfb ":${n}" -screen 0 1280x720x24 -nolisten tcp >/dev/null 2>&1 &
-  server=$!
-  for _ in $(seq 1 100); do
-    [ -e "/tmp/.X11-unix/X${n}" ] && break
-    kill -0 "$server" 2>/dev/null || break
-    sleep 0.05
-  done
-  if ! kill -0 "$server" 2>/dev/null; then continue; fi  # lost a race for :n, try the next
-  DISPLAY=":${n}" LIBGL_ALWAYS_SOFTWARE=1 "$@"
-  status=$?
-  kill "$server" 2>/dev/null
-  wait "$server" 2>/dev/null
-  exit "$status"
+ready=$(mktemp)
+trap 'rm -f "$ready"' EXIT
+Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp 3>"$ready" >/dev/null 2>&1 &
+server=$!
+for _ in $(seq 1 200); do
+  [ -s "$ready" ] && break
+  kill -0 "$server" 2>/dev/null || break
+  sleep 0.05
 done
-echo "run_with_xvfb: no free display between :90 and :119" >&2
-exit 1
+display=$(tr -d '[:space:]' <"$ready")
+if [ -z "$display" ]; then
+  echo "run_with_xvfb: the X server did not start" >&2
+  kill "$server" 2>/dev/null
+  exit 1
+fi
+DISPLAY=":${display}" LIBGL_ALWAYS_SOFTWARE=1 "$@"
+status=$?
+kill "$server" 2>/dev/null
+wait "$server" 2>/dev/null
+exit "$status"
