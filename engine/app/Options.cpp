@@ -14,13 +14,14 @@ std::optional<int> parseOptions(int argc, char** argv, AppOptions& out,
     std::string level = "debug";
     std::vector<CLI::Option*> game;
     for (const auto& [name, help] : gameFlags) game.push_back(app.add_flag(name, help));
-    app.add_flag("--headless", out.headless, "Run without a window");
+    CLI::Option* headless = app.add_flag("--headless", out.headless, "Run without a window");
     app.add_option("--scene", out.scene, "Scene to start in");
     app.add_option("--frames", out.frames, "Number of frames to run, then exit")
         ->check(CLI::NonNegativeNumber);
     app.add_option("--data-dir", out.dataDir, "Where the saved game and logs live");
     app.add_option("--seed", out.seed, "Seed of the game's random numbers");
-    app.add_option("--screenshot", out.screenshot, "Write a PNG of the last frame (with --frames)");
+    app.add_option("--screenshot", out.screenshot, "Write a PNG of the last frame (with --frames)")
+        ->excludes(headless);  // a headless run draws nothing to write
     app.add_option("--script", out.script, "Play a file of timed actions, then exit");
     app.add_flag("--fullscreen", out.fullscreen, "Start in fullscreen (F11 toggles)");
     app.add_flag("!--no-vsync", out.vsync, "Do not wait for the display's refresh");
