@@ -42,7 +42,8 @@ void DrivingButtons::update() {
     if (!car) return;
     car->setThrottleInput(throttle_);
     car->setBrakeInput(brake_);
-    car->setHandbrakeInput(handbrake());
+    // The device's handbrake (Space) works alongside the on-screen one.
+    car->setHandbrakeInput(std::max(handbrake(), object().engine().input().getAxis("Handbrake")));
     // Steering is only written while the arrows are in use, so other sources (the
     // wheel, the keyboard) keep it otherwise.
     const float target = (right_ ? 1.0f : 0.0f) - (left_ ? 1.0f : 0.0f);

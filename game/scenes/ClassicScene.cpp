@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Light.h"
+#include "engine/ui/KeyShortcut.h"
 #include "engine/vehicle/FollowCamera.h"
 #include "engine/vehicle/VehicleRegistry.h"
 #include "game/ads/ServicesConfig.h"
@@ -145,6 +146,10 @@ void wireScreen(const DrivingScreen& s, M& m) {
     hearts.redHeart3 = s.redHearts[2];
 
     s.drvControls->addComponent<InputManagerPortrait>().mobileButtons = s.drivingButtons;
+    // Esc (pad B) resumes from the pause menu, or pauses while the pause button shows.
+    auto& back = s.drvControls->addComponent<engine::KeyShortcut>();
+    back.keys = {engine::Key::Escape, engine::Key::PadB};
+    back.targets = {s.resume, s.pause};
     wireButtons(s, m);
     wireBonusMeter(s);
 }

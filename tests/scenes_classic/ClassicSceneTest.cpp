@@ -117,6 +117,22 @@ TEST_F(ClassicSceneTest, ButtonsRunTheirOperations) {
     EXPECT_EQ(engine::Time::timeScale(), 1);
     EXPECT_FALSE(m.PauseMenu->activeSelf());
 
+    // Esc pauses and resumes as the two buttons do; the device's handbrake reaches the car.
+    auto tap = [&](engine::Key k) {
+        engine().input().setKey(k, true);
+        frames(1);
+        engine().input().setKey(k, false);
+        frames(1);
+    };
+    tap(engine::Key::Escape);
+    EXPECT_TRUE(m.PauseMenu->activeSelf());
+    tap(engine::Key::Escape);
+    EXPECT_FALSE(m.PauseMenu->activeSelf());
+    engine().input().setAxis("Handbrake", 1);
+    frames(1);
+    EXPECT_EQ(engine::VehicleRegistry::activePlayerVehicle()->handbrakeInput(), 1);
+    engine().input().setAxis("Handbrake", 0);
+
     m.gear->setValue(1);
     EXPECT_TRUE(m.gearReverseImg->activeSelf());
     EXPECT_FALSE(m.gearDriveImg->activeSelf());

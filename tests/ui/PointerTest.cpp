@@ -3,6 +3,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/DragRelay.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/KeyShortcut.h"
 #include "engine/ui/Scrollbar.h"
 #include "tests/ui/UiFixture.h"
 
@@ -28,6 +29,32 @@ protected:
         return b;
     }
 };
+
+// One key, several buttons by priority: the first shown and interactable one is clicked,
+// once per press.
+TEST_F(PointerTest, AKeyShortcutClicksTheFirstShownInteractableTarget) {
+    std::vector<std::string> clicks;
+    auto& resume = button("Resume", {500, 500}, clicks);
+    auto& pause = button("Pause", {900, 500}, clicks);
+    auto& keys = engine().create("Keys").addComponent<KeyShortcut>();
+    keys.keys = {Key::Escape, Key::PadB};
+    keys.targets = {&resume, &pause};
+    auto press = [&](Key k) {
+        engine().input().setKey(k, true);
+        frames(1);
+        engine().input().setKey(k, false);
+        frames(1);
+    };
+    press(Key::Escape);
+    resume.object().setActive(false);
+    press(Key::PadB);
+    pause.setInteractable(false);
+    press(Key::Escape);
+    engine().input().setKey(Key::Escape, true);
+    pause.setInteractable(true);
+    frames(3);  // a press held for three frames clicks once
+    EXPECT_EQ(clicks, (std::vector<std::string>{"Resume", "Pause", "Pause"}));
+}
 
 TEST_F(PointerTest, ClickReachesTheTopmostWidgetOnlyWhenItIsInteractable) {
     std::vector<std::string> clicks;
