@@ -1,6 +1,7 @@
 #include "game/scenes/DrivingScreen.h"
 
 #include <memory>
+#include <string>
 
 #include "engine/anim/Animator.h"
 #include "engine/ui/BoxCollider2D.h"
@@ -20,6 +21,36 @@ namespace {
 const Color kHeartLost{1, 1, 1, 0.85f};
 const Color kHeartRed{0.92f, 0.15f, 0.22f, 1};
 const Vec2 kLeftArrowAt{90, 70}, kRightArrowAt{330, 70}, kThrottleAt{-90, 70};
+// The gear selector's height above the middle: high enough that the tutorial hand over
+// the throttle stays clear of its bottom.
+constexpr float kGearRaise = 100;
+// Backing of the gear selector: near opaque, so the lot behind does not show through.
+const Color kSolidPanel{0.04f, 0.05f, 0.09f, 0.94f};
+// A tutorial line longer than this many characters is split in two to fit its strip.
+constexpr std::size_t kTutorialLineChars = 56;
+
+// Splits a long text into two lines: at the sentence break nearest the middle if one
+// lies in the middle half, else at the space nearest the middle.
+std::string twoLinesIfLong(std::string text) {
+    if (text.size() <= kTutorialLineChars) return text;
+    const std::size_t middle = text.size() / 2;
+    auto nearest = [&](const std::string& mark) {
+        std::size_t best = std::string::npos;
+        for (std::size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + 1)) {
+            const std::size_t gap = at > middle ? at - middle : middle - at;
+            if (best == std::string::npos || gap < (best > middle ? best - middle : middle - best)) best = at;
+        }
+        return best;
+    };
+    std::size_t cut = nearest(". ");
+    if (cut != std::string::npos && cut + text.size() / 4 >= middle && cut <= middle + text.size() / 4) {
+        cut += 1;  // break after the full stop
+    } else {
+        cut = nearest(" ");
+    }
+    if (cut != std::string::npos) text[cut] = '\n';
+    return text;
+}
 
 void buildHud(Object& canvas, DrivingScreen& s) {
     Object& coins = image(canvas, "CoinBox", At::TopLeft, {30, -30}, {300, 90}, colors::dim).object();
@@ -59,7 +90,7 @@ void buildGameplayControls(Object& canvas, DrivingScreen& s) {
     s.pause->object().getComponent<engine::Image>()->sprite = "pause";
     s.skip = &button(all, "SkipButton", At::TopRight, {-160, -30}, {230, 110}, "SKIP", colors::orange, 44);
 
-    Object& gearBox = image(all, "GearSelector", At::Right, {-40, 60}, {140, 420}, colors::dim).object();
+    Object& gearBox = image(all, "GearSelector", At::Right, {-40, kGearRaise}, {140, 420}, kSolidPanel).object();
     label(gearBox, "D", At::Top, {0, -10}, {140, 70}, "D", 52);
     label(gearBox, "R", At::Bottom, {0, 10}, {140, 70}, "R", 52);
     Object& track = image(gearBox, "Track", At::Center, {0, 0}, {40, 260}, colors::white, "gear_track").object();
@@ -69,9 +100,10 @@ void buildGameplayControls(Object& canvas, DrivingScreen& s) {
     bar.handleRect = handle.getComponent<engine::RectTransform>();
     bar.setSize(0.25f);
     s.gear = &bar;
-    s.gearDriveImg = &image(all, "GearDrive", At::Right, {-200, 60}, {100, 100}, colors::white, "gear_drive").object();
+    s.gearDriveImg =
+        &image(all, "GearDrive", At::Right, {-200, kGearRaise}, {100, 100}, colors::white, "gear_drive").object();
     s.gearReverseImg =
-        &image(all, "GearReverse", At::Right, {-200, 60}, {100, 100}, colors::white, "gear_reverse").object();
+        &image(all, "GearReverse", At::Right, {-200, kGearRaise}, {100, 100}, colors::white, "gear_reverse").object();
     s.gearReverseImg->setActive(false);
 }
 
@@ -120,7 +152,7 @@ void buildTutorials(Object& container, const std::array<content::Tutorial, 3>& t
         const std::string n = std::to_string(i + 1);
         Object& overlay = image(container, "Level" + n + "Tutorial", At::Top, {0, -150}, {1100, 130}, colors::dim)
                               .object();
-        auto& text = label(overlay, "Text", At::Center, {0, 0}, {1060, 120}, tutorials[i].text, 40);
+        auto& text = label(overlay, "Text", At::Center, {0, 0}, {1060, 120}, twoLinesIfLong(tutorials[i].text), 40);
         text.raycastTarget = false;
         overlay.getComponent<engine::Image>()->raycastTarget = false;
         overlay.setActive(false);
@@ -164,7 +196,7 @@ void buildLoadingPanel(Object& canvas, DrivingScreen& s) {
 }
 
 void buildBonusMeter(Object& card, DrivingScreen& s) {
-    Object& meter = rect(card, "BonusMeter", At::Center, {0, -20}, {560, 260});
+    Object& meter = rect(card, "BonusMeter", At::Center, {0, 65}, {560, 260});
     const char* names[4] = {"2x", "3x", "4x", "5x"};
     const Color tones[4] = {{0.3f, 0.6f, 0.9f, 1}, {0.3f, 0.8f, 0.4f, 1}, {0.95f, 0.7f, 0.15f, 1}, {0.9f, 0.3f, 0.25f, 1}};
     constexpr float kRadius = 200, kStep = 30;
@@ -192,18 +224,27 @@ void buildBonusMeter(Object& card, DrivingScreen& s) {
     s.bonus.arrow = &arrow;
 }
 
+// From the card's bottom up: RETRY and MAIN MENU, the doubled reward and NEXT LEVEL, the
+// meter's button, the meter, the level's reward and the title; no two rows overlap.
 void buildWinPanel(Object& canvas, DrivingScreen& s) {
     Object& p = panel(canvas, "WinPanel", colors::dim);
-    Object& c = card(p, {1100, 900}, "PARKED!", colors::card);
-    label(c, "CoinsLabel", At::Top, {-120, -150}, {300, 80}, "COINS", 44, colors::white);
-    s.finishScoreTmpText = &label(c, "FinishScore", At::Top, {160, -150}, {400, 80}, "0", 60, colors::gold);
+    Object& c = card(p, {1100, 960}, "PARKED!", colors::card);
+    // The coins this level pays out (the HUD counter shows the balance).
+    auto& caption = label(c, "CoinsLabel", At::Top, {-100, -170}, {420, 80}, "LEVEL REWARD", 44, colors::white);
+    caption.alignment = engine::TextAlign::MiddleRight;
+    auto& plus = label(c, "Plus", At::Top, {135, -170}, {50, 80}, "+", 60, colors::gold);
+    plus.alignment = engine::TextAlign::MiddleRight;
+    s.finishScoreTmpText = &label(c, "FinishScore", At::Top, {280, -170}, {240, 80}, "0", 60, colors::gold);
+    s.finishScoreTmpText->alignment = engine::TextAlign::MiddleLeft;
     buildBonusMeter(c, s);
-    s.bonus.watchVideo = &button(c, "BonusButton", At::Center, {0, -210}, {520, 100}, "WATCH AD: MULTIPLY", colors::orange, 40);
-    s.doubleReward = &button(c, "DoubleRewardButton", At::Bottom, {-270, 170}, {460, 110}, "", colors::blue);
-    label(s.doubleReward->object(), "Caption", At::Left, {30, 0}, {200, 110}, "GET", 44);
-    s.finish2xScoreText = &label(s.doubleReward->object(), "Finish2xScore", At::Right, {-30, 0}, {220, 110}, "0", 52,
+    s.bonus.watchVideo =
+        &button(c, "BonusButton", At::Bottom, {0, 295}, {620, 100}, "WATCH AD: MULTIPLY", colors::orange, 40);
+    s.doubleReward = &button(c, "DoubleRewardButton", At::Bottom, {-270, 165}, {460, 110}, "", colors::blue);
+    label(s.doubleReward->object(), "Caption", At::Left, {30, 0}, {130, 110}, "GET", 44);
+    s.finish2xScoreText = &label(s.doubleReward->object(), "Finish2xScore", At::Center, {0, 0}, {160, 110}, "0", 52,
                                  colors::gold);
-    s.winNext = &button(c, "NextButton", At::Bottom, {270, 170}, {460, 110}, "NEXT LEVEL", colors::green);
+    label(s.doubleReward->object(), "AdTag", At::Right, {-25, 0}, {110, 110}, "(AD)", 34);
+    s.winNext = &button(c, "NextButton", At::Bottom, {270, 165}, {460, 110}, "NEXT LEVEL", colors::green);
     s.winRetry = &button(c, "RetryButton", At::Bottom, {-270, 40}, {460, 100}, "RETRY", colors::grey, 40);
     s.winHome = &button(c, "HomeButton", At::Bottom, {270, 40}, {460, 100}, "MAIN MENU", colors::grey, 40);
     s.winPanel = &p;
