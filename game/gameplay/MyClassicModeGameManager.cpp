@@ -152,6 +152,19 @@ void MyClassicModeGameManager::freezeCar() {
     if (auto* body = car ? car->getComponent<RigidBody>() : nullptr) body->setKinematic(true);
 }
 
+void MyClassicModeGameManager::holdCar(bool hold) {
+    Object* car = currentCar();
+    auto* body = car ? car->getComponent<RigidBody>() : nullptr;
+    if (!body || hold == holdingCar_) return;
+    holdingCar_ = hold;
+    if (hold) {
+        wasKinematic_ = body->isKinematic();  // a finished run stays frozen
+        body->setKinematic(true);
+    } else if (!wasKinematic_) {
+        body->setKinematic(false);
+    }
+}
+
 bool MyClassicModeGameManager::finishScore(int& score) const {
     switch (collisionsCount) {
         case 0: score = collisionScore0; return true;
@@ -235,12 +248,16 @@ void MyClassicModeGameManager::GiveRewardLevelSkip() {
 void MyClassicModeGameManager::Pause() {
     Time::setTimeScale(0);
     setActive(PauseMenu, true);
+    // The interstitial panel runs the clock while it is open; the car waits where it is
+    // so that nothing can end the run behind the pause menu.
+    holdCar(true);
     ad_requests::showInterstitial();
 }
 
 void MyClassicModeGameManager::Resume() {
     if (auto* listener = object().engine().findFirst<AudioListener>()) listener->setEnabled(true);
     setActive(PauseMenu, false);
+    holdCar(false);
     Time::setTimeScale(1);
 }
 

@@ -107,10 +107,14 @@ private:
     int selectedCarIndex() const;
     engine::Object* currentCar() const;
     void freezeCar();
+    // Holds the car still while the pause menu is open, and lets it go on resume.
+    void holdCar(bool hold);
     // "Unlocks" + 1 and the next level index, wrapped after the last level and stored
     // as the level to continue with; true when it wrapped.
     bool advanceLevel();
     void reloadScene(bool synchronously);
 
     engine::CarController* carController = nullptr;
+    bool holdingCar_ = false;
+    bool wasKinematic_ = false;
 };

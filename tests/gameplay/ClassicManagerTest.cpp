@@ -199,17 +199,33 @@ TEST_F(ClassicManagerTest, LevelsSevenAndEightAreNightLevels) {
     }
 }
 
-TEST_F(ClassicManagerTest, PauseStopsTheClockAndResumeRestartsIt) {
+// The interstitial panel that a pause opens runs the clock at 1 for its bar and its
+// close; a car that was moving must not roll on behind the pause menu meanwhile.
+TEST_F(ClassicManagerTest, PauseStopsTheClockAndTheCarAndResumeRestartsThem) {
+    AdManager_KX& ads = makeService();
     load();
+    advance(0.5);
+    scene.car->getComponent<CarController>()->setCurrentSpeed(20);
     manager().call("Pause");
-    EXPECT_EQ(Time::timeScale(), 0);
     EXPECT_TRUE(manager().PauseMenu->activeSelf());
+    ASSERT_TRUE(ads.InterstitialBGPanel->activeSelf());
+    EXPECT_EQ(Time::timeScale(), 1) << "the panel runs the clock while it is open";
+    const Vec3 paused = scene.car->transform().position();
+    advance(0.9);
+    EXPECT_LT(distance(scene.car->transform().position(), paused), 0.01f) << "still behind the pause menu";
+    advance(15);
+    EXPECT_FALSE(ads.InterstitialBGPanel->activeSelf());
+    EXPECT_EQ(Time::timeScale(), 0) << "the pause holds once the panel is gone";
     auto* listener = engine().findFirst<AudioListener>();
     listener->setEnabled(false);
     manager().call("Resume");
     EXPECT_EQ(Time::timeScale(), 1);
     EXPECT_FALSE(manager().PauseMenu->activeSelf());
     EXPECT_TRUE(listener->enabled());
+    EXPECT_FALSE(scene.car->getComponent<RigidBody>()->isKinematic());
+    scene.car->getComponent<CarController>()->setCurrentSpeed(20);
+    advance(0.5);
+    EXPECT_GT(distance(scene.car->transform().position(), paused), 1.0f) << "drives again";
 }
 
 TEST_F(ClassicManagerTest, TheGearSelectorSwapsTheGearImages) {
