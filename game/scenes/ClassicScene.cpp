@@ -18,6 +18,7 @@
 #include "game/scenes/ClassicContent.h"
 #include "game/scenes/ContentDirectory.h"
 #include "game/scenes/DrivingScreen.h"
+#include "game/scenes/GearBadgeFollower.h"
 #include "game/scenes/LevelBuilder.h"
 #include "game/scenes/PlayerCarBuilder.h"
 #include "game/scenes/SceneShapes.h"
@@ -131,6 +132,10 @@ void wireScreen(const DrivingScreen& s, M& m) {
     m.gearReverseImg = s.gearReverseImg;
     m.gearDriveImg = s.gearDriveImg;
     m.gear = s.gear;
+    auto& badge = s.gear->object().addComponent<GearBadgeFollower>();
+    badge.gear = s.gear;
+    badge.driveBadge = s.gearDriveImg;
+    badge.reverseBadge = s.gearReverseImg;
     m.onComReward = s.carReward;
     m.PrivacyPanel = s.privacyPanel;
     m.Level1Tutorial = s.tutorials[0].overlay;

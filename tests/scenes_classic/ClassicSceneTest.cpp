@@ -149,6 +149,26 @@ TEST_F(ClassicSceneTest, ButtonsRunTheirOperations) {
     EXPECT_TRUE(MyClassicModeGameManager::instance->levels[1]->activeSelf());
 }
 
+TEST_F(ClassicSceneTest, TheGearBadgeShowsReverseWhileTheBrakeBacksTheCarUp) {
+    auto& m = load(0);
+    click(m.startKillEngineBtn);
+    advance(1.2);
+    auto* car = engine::VehicleRegistry::activePlayerVehicle();
+    ASSERT_TRUE(car->brakeReverses);
+    engine().input().setAxis("Vertical", -1);
+    advance(1.5);
+    ASSERT_TRUE(car->reversing());
+    EXPECT_TRUE(m.gearReverseImg->activeSelf());
+    EXPECT_FALSE(m.gearDriveImg->activeSelf());
+    EXPECT_EQ(m.gear->value(), 0) << "the lever stays in drive";
+    engine().input().setAxis("Vertical", 1);
+    advance(2);
+    EXPECT_FALSE(car->reversing());
+    EXPECT_TRUE(m.gearDriveImg->activeSelf());
+    EXPECT_FALSE(m.gearReverseImg->activeSelf());
+    engine().input().setAxis("Vertical", 0);
+}
+
 TEST_F(ClassicSceneTest, ABrokenLevelFileStopsTheGameWithItsNameAndField) {
     namespace fs = std::filesystem;
     const fs::path dir = fs::temp_directory_path() / "bayline_broken_content";
