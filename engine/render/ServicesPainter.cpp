@@ -160,15 +160,20 @@ void ServicesPainter::fullScreenAd(const FullScreenPresentation& ad) {
          IM_COL32(255, 255, 255, 220));
     badge({card.x + 12 * u, card.y + 12 * u}, 13);
 
+    // The countdown, the unit id right of it when both fit with a gap, else on its own
+    // line under the countdown's lines.
     float y = card.y + band + pad;
     const std::string count = countdown(ad);
-    y += text(count.c_str(), {card.x + pad, y}, 20, kInk).y + 4 * u;
+    const Vec2 countSize = text(count.c_str(), {card.x + pad, y}, 20, kInk);
+    const Vec2 id = measure(ad.unitId.c_str(), 12);
+    const float idX = card.x + card.width - pad - id.x;
+    const bool idBeside = card.x + pad + countSize.x + 24 * u <= idX;
+    if (idBeside) text(ad.unitId.c_str(), {idX, y + 6 * u}, 12, kMuted);
+    y += countSize.y + 4 * u;
     if (ad.rewarded && !ad.rewardEarned) {
-        text("Closing before the end pays nothing.", {card.x + pad, y}, 13, kMuted);
+        y += text("Closing before the end pays nothing.", {card.x + pad, y}, 13, kMuted).y + 4 * u;
     }
-    Vec2 id = measure(ad.unitId.c_str(), 12);
-    text(ad.unitId.c_str(), {card.x + card.width - pad - id.x, card.y + band + pad + 6 * u}, 12,
-         kMuted);
+    if (!idBeside) text(ad.unitId.c_str(), {card.x + pad, y}, 12, kMuted);
 
     // How much of the ad has played.
     const float barY = card.y + card.height - pad - 8 * u;
