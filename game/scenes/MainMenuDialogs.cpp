@@ -99,6 +99,17 @@ void buildExitDialog(MainMenuParts& parts) {
     ui.exitPanel = &dialog;
 }
 
+void buildCityComingSoonDialog(MainMenuParts& parts) {
+    MyUiController& ui = *parts.ui;
+    Object& dialog = panel(*parts.overlay, "CityComingSoonPanel", colors::dim);
+    Object& c = card(dialog, {1100, 520}, "City lots opening soon", colors::card);
+    label(c, "Body", At::Center, {0, 20}, {1000, 140},
+          "The City streets are still being paved.\nCity driving arrives with a coming update.", 40, colors::white);
+    button(c, "Ok", At::Bottom, {0, 60}, {320, 100}, "OK", colors::green, 44)
+        .onClick.add([&ui, &dialog] { ui.SetFalse(&dialog); });
+    parts.cityComingSoon = &dialog;
+}
+
 void buildLoadingPages(MainMenuParts& parts) {
     // Shown on every entry to the menu; it fills in two seconds and hides itself.
     Object& assets = panel(*parts.overlay, "loadingGameAssetPanel", Color::rgb8(12, 18, 28));

@@ -103,17 +103,6 @@ void backButton(Object& panel, std::function<void()> back) {
     button(panel, "Back", At::TopLeft, {40, -40}, {200, 90}, "BACK", colors::grey, 40).onClick.add(std::move(back));
 }
 
-void cityComingSoon(MainMenuParts& parts, Object*& dialogOut) {
-    MyUiController& ui = *parts.ui;
-    Object& dialog = panel(*parts.overlay, "CityComingSoonPanel", colors::dim);
-    Object& c = card(dialog, {1100, 520}, "City lots opening soon", colors::card);
-    label(c, "Body", At::Center, {0, 20}, {1000, 140},
-          "The City streets are still being paved.\nCity driving arrives with a coming update.", 40, colors::white);
-    button(c, "Ok", At::Bottom, {0, 60}, {320, 100}, "OK", colors::green, 44)
-        .onClick.add([&ui, &dialog] { ui.SetFalse(&dialog); });
-    dialogOut = &dialog;
-}
-
 }  // namespace
 
 void buildLevelScreens(MainMenuParts& parts) {
@@ -126,20 +115,23 @@ void buildLevelScreens(MainMenuParts& parts) {
     backButton(classic.object(), backToModes);
     ui.ClassiclevelSelectionPanel = &classic.object();
 
-    // Until the game has its City scene, a City pick says so instead of loading it.
-    Object* comingSoon = nullptr;
-    cityComingSoon(parts, comingSoon);
+    // Until the game has its City scene, a City pick says so instead of loading it,
+    // and no ad is offered to unlock a level of it.
     Engine& engine = parts.canvas->engine();
-    bool cityOpen = engine.scenes().isRegistered(std::string(modes::CityScene));
+    Object* comingSoon = parts.cityComingSoon;
     auto& city = levelScreen<MyCityModeLevelSelection>(
-        parts, "CitylevelSelectionPanel", "CITY", cityOpen ? "" : "The City lots open with a coming update.", 20, 5,
-        [&engine, comingSoon](MyCityModeLevelSelection& s, int i) {
+        parts, "CitylevelSelectionPanel", "CITY", parts.cityOpen ? "" : "The City lots open with a coming update.",
+        20, 5, [&engine, comingSoon](MyCityModeLevelSelection& s, int i) {
             if (engine.scenes().isRegistered(std::string(modes::CityScene))) {
                 s.SelectedLevelForCityParking(i);
             } else {
                 comingSoon->setActive(true);
             }
         });
+    if (!parts.cityOpen) {
+        for (Object* ad : city.watchAdLevel) ad->setActive(false);
+        city.watchAdLevel.clear();
+    }
     backButton(city.object(), backToModes);
     ui.CitylevelSelectionPanel = &city.object();
 

@@ -177,9 +177,20 @@ TEST_F(MainMenuSceneTest, EveryPageOpensAndClosesAndTheCityLotSaysItIsNotOpen) {
     click("MenuCanvas/mainMenuPanel/mainMenuAllObjects/MoreGames");
     EXPECT_EQ(device().lastOpenedUrl, loadServicesConfig(contentDirectory() + "/config.json").moreGamesUrl);
 
-    Prefs::setInt(keys::SelectedModeIndex, 2);
+    click("MenuCanvas/mainMenuPanel/mainMenuAllObjects/Play");
+    click("MenuCanvas/carSelectionPanel/Drive");
+    watchAds(3);
+    click("MenuCanvas/modeSelectionPanel/cityMode/Go");
+    EXPECT_TRUE(shown("MenuOverlay/CityComingSoonPanel")) << "the City card opens no level screen";
+    EXPECT_FALSE(shown("MenuCanvas/CitylevelSelectionPanel"));
+    click("MenuOverlay/CityComingSoonPanel/Card/Ok");
+
     MyUiController::instance->SelectMode(2);
     watchAds(3);
+    for (int level = 2; level <= 20; ++level) {
+        EXPECT_FALSE(shown("MenuCanvas/CitylevelSelectionPanel/Level" + std::to_string(level) + "/Lock/WatchAd"))
+            << "no ad spent on a closed lot, level " << level;
+    }
     click("MenuCanvas/CitylevelSelectionPanel/Level1");
     EXPECT_TRUE(shown("MenuOverlay/CityComingSoonPanel"));
     EXPECT_FALSE(shown("MenuOverlay/LevelLoadingPanel")) << "no load of a scene the game does not have";
