@@ -7,6 +7,7 @@
 #include "game/scenes/MainMenuPages.h"
 #include "game/scenes/MainMenuParts.h"
 #include "game/scenes/UiKit.h"
+#include "game/state/Keys.h"
 
 using namespace engine;
 using namespace ui_kit;
@@ -14,6 +15,31 @@ using namespace ui_kit;
 namespace {
 
 const Color kBarBack = Color::rgb8(60, 70, 84);
+
+// Keeps the paint page's marks true to the car on show: the swatch of the colour the
+// selected car wears is ticked and loses its ad badge; none is ticked while the car
+// wears its factory colour (after browsing, or when the page opens again).
+class PaintMarks : public Component {
+public:
+    struct Swatch {
+        Color color;
+        Object* badge;
+        Object* selected;
+    };
+    std::vector<MaterialRef> paints;
+    std::vector<Swatch> swatches;
+
+    void onEnable() override { update(); }
+    void update() override {
+        int car = Prefs::getInt(keys::SelectedCar);
+        if (car < 0 || car >= static_cast<int>(paints.size()) || !paints[car]) return;
+        for (const Swatch& s : swatches) {
+            bool worn = paints[car]->color == s.color;
+            if (s.selected->activeSelf() != worn) s.selected->setActive(worn);
+            if (s.badge->activeSelf() == worn) s.badge->setActive(!worn);
+        }
+    }
+};
 
 Image& specBar(Object& parent, const char* name, float y) {
     label(parent, std::string(name) + "Label", At::TopLeft, {30, y}, {400, 50}, name, 34, colors::white)
@@ -59,6 +85,8 @@ void buildPaintPage(MainMenuParts& parts, Object& showroomPage) {
         {"Yellow", MyCarsColorUpdater::kYellow, &paint.yellowSmallAd, &paint.yellowSelected},
         {"Green", MyCarsColorUpdater::kGreen, &paint.greenSmallAd, &paint.greenSelected},
     };
+    auto& marks = page.addComponent<PaintMarks>();
+    marks.paints = parts.carPaints;
     float y = 120;
     for (const Swatch& s : swatches) {
         Button& b = button(page, s.name, At::Center, {0, y}, {300, 90}, "", s.color);
@@ -72,6 +100,7 @@ void buildPaintPage(MainMenuParts& parts, Object& showroomPage) {
         mark.setActive(false);
         *s.badge = &badge;
         *s.selected = &mark;
+        marks.swatches.push_back({s.color, &badge, &mark});
         y -= 110;
     }
     button(page, "Close", At::Bottom, {0, 30}, {260, 80}, "CLOSE", colors::grey, 38)

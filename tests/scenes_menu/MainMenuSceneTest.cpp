@@ -198,4 +198,33 @@ TEST_F(MainMenuSceneTest, EveryPageOpensAndClosesAndTheCityLotSaysItIsNotOpen) {
     EXPECT_EQ(engine().scenes().activeName(), modes::MainMenuScene);
 }
 
+TEST_F(MainMenuSceneTest, ThePaintPageTicksTheColourTheShownCarWears) {
+    Prefs::setInt(keys::privacy, 1);
+    load("MainMenu");
+    advance(2.2);
+    watchAds(1);  // the ad shown on entry
+    const std::string page = "MenuCanvas/carSelectionPanel/PaintPage/";
+    auto ticked = [&] {
+        std::string t;
+        for (const char* swatch : {"Red", "Yellow", "Green"}) {
+            if (shown(page + swatch + "/Selected")) t += swatch;
+            EXPECT_NE(shown(page + swatch + "/Selected"), shown(page + swatch + "/Ad")) << swatch;
+        }
+        return t;
+    };
+    click("MenuCanvas/mainMenuPanel/mainMenuAllObjects/Garage");
+    click("MenuCanvas/carSelectionPanel/Paint");
+    EXPECT_EQ(ticked(), "") << "the factory colour";
+    click(page + "Yellow");
+    watchAds(4);
+    EXPECT_EQ(ticked(), "Yellow");
+    click("MenuCanvas/carSelectionPanel/Next");
+    EXPECT_EQ(ticked(), "") << "the next car wears its own colour";
+    click("MenuCanvas/carSelectionPanel/Previous");
+    EXPECT_EQ(ticked(), "Yellow") << "the first car keeps its paint while the page is open";
+    click(page + "Close");
+    click("MenuCanvas/carSelectionPanel/Paint");
+    EXPECT_EQ(ticked(), "") << "closing the page put the factory colour back";
+}
+
 }  // namespace
