@@ -8,6 +8,7 @@
 #include "game/menu/MyUiController.h"
 #include "game/scenes/ContentDirectory.h"
 #include "game/scenes/MainMenuDialogs.h"
+#include "game/scenes/MainMenuKeys.h"
 #include "game/scenes/MainMenuLevelScreens.h"
 #include "game/scenes/MainMenuPages.h"
 #include "game/scenes/MainMenuParts.h"
@@ -61,6 +62,7 @@ void buildMainMenuScene(Engine& engine, const ServicesConfig& config, const std:
     buildLevelScreens(parts);
     buildCoinCounter(parts);
     buildPrivacyNotice(parts);
+    wireMainMenuKeys(parts);
 }
 
 void registerMainMenuScene(Engine& engine) {

@@ -79,6 +79,12 @@ protected:
             frames(1);
         }
     }
+    void press(Key key) {
+        engine().input().setKey(key, true);
+        frames(1);
+        engine().input().setKey(key, false);
+        frames(1);
+    }
     void untilScene(std::string_view scene) {
         for (int i = 0; i < 600 && engine().scenes().activeName() != scene; ++i) frames(1);
         ASSERT_EQ(engine().scenes().activeName(), scene);
@@ -196,6 +202,61 @@ TEST_F(MainMenuSceneTest, EveryPageOpensAndClosesAndTheCityLotSaysItIsNotOpen) {
     EXPECT_FALSE(shown("MenuOverlay/LevelLoadingPanel")) << "no load of a scene the game does not have";
     advance(1);
     EXPECT_EQ(engine().scenes().activeName(), modes::MainMenuScene);
+}
+
+TEST_F(MainMenuSceneTest, EscapeGoesBackFromWhatIsOnTopAndEnterConfirmsTheDialog) {
+    Prefs::setInt(keys::privacy, 1);
+    load("MainMenu");
+    press(Key::Escape);
+    EXPECT_FALSE(shown("MenuOverlay/exitPanel")) << "the entry loading page takes the key";
+    advance(2.2);
+
+    // In order, each case going on from where the one before left the menu.
+    struct Case {
+        std::vector<const char*> open;
+        Key key;
+        const char* gone;  // hidden by the key (nothing: the key opened a dialog)
+        const char* shows;
+    } cases[] = {
+        {{"MenuCanvas/mainMenuPanel/mainMenuAllObjects/Settings"}, Key::Escape, "MenuOverlay/settingsPanel",
+         "MenuCanvas/mainMenuPanel"},
+        {{}, Key::Escape, nullptr, "MenuOverlay/exitPanel"},
+        {{}, Key::PadB, "MenuOverlay/exitPanel", "MenuCanvas/mainMenuPanel"},
+        {{"MenuCanvas/mainMenuPanel/mainMenuAllObjects/Garage", "MenuCanvas/carSelectionPanel/Paint"}, Key::Escape,
+         "MenuCanvas/carSelectionPanel/PaintPage", "MenuCanvas/carSelectionPanel"},
+        {{"MenuCanvas/carSelectionPanel/Drive", "MenuCanvas/modeSelectionPanel/cityMode/Go"}, Key::Escape,
+         "MenuOverlay/CityComingSoonPanel", "MenuCanvas/modeSelectionPanel"},
+        {{"MenuCanvas/modeSelectionPanel/classicMode/Go"}, Key::Escape, "MenuCanvas/ClassiclevelSelectionPanel",
+         "MenuCanvas/modeSelectionPanel"},
+        {{}, Key::Escape, "MenuCanvas/modeSelectionPanel", "MenuCanvas/carSelectionPanel"},
+        {{}, Key::Escape, "MenuCanvas/carSelectionPanel", "MenuCanvas/mainMenuPanel"},
+        {{"MenuCanvas/mainMenuPanel/mainMenuAllObjects/Settings"}, Key::Enter, "MenuOverlay/settingsPanel",
+         "MenuCanvas/mainMenuPanel"},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        for (const char* path : c.open) {
+            click(path);
+            watchAds(0.5);
+        }
+        press(c.key);
+        if (c.gone) {
+            EXPECT_FALSE(shown(c.gone)) << "case " << n;
+        }
+        EXPECT_TRUE(shown(c.shows)) << "case " << n;
+        ++n;
+    }
+    EXPECT_FALSE(shown("MenuOverlay/exitPanel"));
+
+    click("MenuCanvas/mainMenuPanel/mainMenuAllObjects/Garage");
+    click("MenuCanvas/carSelectionPanel/Drive");
+    watchAds(0.5);
+    click("MenuCanvas/modeSelectionPanel/classicMode/Go");
+    watchAds(0.5);
+    click("MenuCanvas/ClassiclevelSelectionPanel/Level1");
+    press(Key::Escape);
+    EXPECT_TRUE(shown("MenuOverlay/LevelLoadingPanel")) << "the level loading page takes the key";
+    untilScene(modes::ClassicScene);
 }
 
 TEST_F(MainMenuSceneTest, ThePaintPageTicksTheColourTheShownCarWears) {

@@ -1,0 +1,6 @@
+#pragma once
+// Keys of the menu scene: Esc (pad B) is the back or close button of whatever is on
+// top, Enter (pad A) the main button of the dialog on top. A loading page takes both.
+struct MainMenuParts;
+
+void wireMainMenuKeys(MainMenuParts& parts);
