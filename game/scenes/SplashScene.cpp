@@ -41,13 +41,13 @@ void titlePage(engine::Engine& engine) {
     Object& page = canvas.createChild("TitlePage");
     page.addComponent<engine::RectTransform>().stretchToParent();
     page.addComponent<engine::Image>().color = kNight;
-    // A parking bay drawn in lines under the name.
-    Object& bay = rect(page, "Bay", At::Center, {0, 40}, {360, 460});
-    image(bay, "LineLeft", At::Left, {0, 0}, {14, 460}, colors::white);
-    image(bay, "LineRight", At::Right, {0, 0}, {14, 460}, colors::white);
-    image(bay, "LineEnd", At::Top, {0, 0}, {360, 14}, colors::white);
-    image(bay, "Glow", At::Center, {0, 0}, {330, 440}, {kBay.r, kBay.g, kBay.b, 0.35f});
-    label(page, "Title", At::Center, {0, 60}, {1400, 220}, "Bayline", 200, colors::white);
+    // A parking bay drawn in lines above the name, clear of the title and tagline.
+    Object& bay = rect(page, "Bay", At::Center, {0, 280}, {180, 200});
+    image(bay, "Glow", At::Center, {0, 0}, {180, 200}, {kBay.r, kBay.g, kBay.b, 0.35f});
+    image(bay, "LineLeft", At::Left, {0, 0}, {12, 200}, colors::white);
+    image(bay, "LineRight", At::Right, {0, 0}, {12, 200}, colors::white);
+    image(bay, "LineEnd", At::Top, {0, 0}, {180, 12}, colors::white);
+    label(page, "Title", At::Center, {0, 40}, {1400, 220}, "Bayline", 200, colors::white);
     label(page, "Tagline", At::Center, {0, -120}, {1400, 80}, "Park it. Perfectly.", 56, colors::gold);
     loadingBar(page);
 }
