@@ -88,7 +88,7 @@ void buildMainMenuPage(MainMenuParts& parts) {
         {"RateUs", "RATE US", colors::orange, [&ui] { ui.SetTrue(ui.rateUsPanel); }},
         {"MoreGames", "MORE GAMES", colors::blue, [&ui] { ui.moreGames(); }},
         {"Privacy", "PRIVACY", colors::grey, [&ui] { ui.privacyPolicyLink(); }},
-        {"FreeCoins", "+500 COINS  (AD)", colors::gold, [&ui] { ui.GiveReward(); }},
+        {"FreeCoins", "+500 COINS (AD)", colors::gold, [&ui] { ui.GiveReward(); }},
     };
     float y = 300;
     for (const Small& s : smalls) {

@@ -146,7 +146,7 @@ void buildShowroomPage(MainMenuParts& parts) {
     button(page, "Next", At::Center, {330, 40}, {120, 160}, ">", colors::card, 90)
         .onClick.add([&showroom] { showroom.changeNextCar(); });
 
-    Object& price = image(page, "Price", At::Bottom, {0, 200}, {360, 90}, colors::card).object();
+    Object& price = image(page, "Price", At::Top, {0, -225}, {360, 90}, colors::card).object();
     image(price, "Coin", At::Left, {24, 0}, {56, 56}, colors::white, "coin").raycastTarget = false;
     label(price, "Amount", At::Center, {30, 0}, {260, 80}, "", 50, colors::white);
     showroom.priceTextParent = &price;
