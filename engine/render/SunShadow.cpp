@@ -7,6 +7,7 @@
 #include <RTShaderSystem/OgreShaderFunction.h>
 #include <RTShaderSystem/OgreShaderProgram.h>
 #include <RTShaderSystem/OgreShaderProgramSet.h>
+#include <RTShaderSystem/OgreShaderRenderState.h>
 
 namespace engine {
 
@@ -16,8 +17,11 @@ const Ogre::String SunShadow::Type = "SunShadow";
 
 int SunShadow::getExecutionOrder() const { return rtss::FFP_TEXTURING + 1; }
 
-bool SunShadow::preAddToRenderState(const rtss::RenderState*, Ogre::Pass* source, Ogre::Pass* target) {
+bool SunShadow::preAddToRenderState(const rtss::RenderState* state, Ogre::Pass* source, Ogre::Pass* target) {
     if (!source->getLightingEnabled() || !source->getParent()->getParent()->getReceiveShadows()) return false;
+    // Passes lit by no light (among them the one that draws the casters into the map,
+    // which must not read the map it writes) have no sun to take away.
+    if (state->getLightCount().isZeroLength()) return false;
     Ogre::TextureUnitState* unit = target->createTextureUnitState();
     unit->setContentType(Ogre::TextureUnitState::CONTENT_SHADOW);
     // Outside the map is lit.
