@@ -15,6 +15,7 @@ int runHeadless(Engine& engine, const std::string& scene, int frames, ScriptPlay
     auto* device = dynamic_cast<HeadlessDevice*>(&engine.device());
     for (int i = 0; frames < 0 || i < frames; ++i) {
         PointerRouter::reportScreen(engine);
+        PointerRouter::routeKeys(engine);
         if (script && !script->beforeFrame(engine)) break;
         applyDrivingAxes(engine.input());
         engine.frame(kHeadlessFrameSeconds);

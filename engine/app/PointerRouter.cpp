@@ -31,6 +31,10 @@ void PointerRouter::reportScreen(Engine& engine) {
     if (auto* ads = engine.system<AdNetwork>()) ads->setScreenSize(windowScale().screenDp());
 }
 
+void PointerRouter::routeKeys(Engine& engine) {
+    engine.input().setPressesWithheld(overlayIsModal(engine));
+}
+
 bool PointerRouter::offerToOverlays(Engine& engine, Vec2 pixels) {
     const DpScale scale = windowScale();
     const Vec2 dp = scale.toDp(pixels);

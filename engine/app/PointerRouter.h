@@ -28,6 +28,9 @@ public:
 
     // Gives the ad network the window's size in dp; once a frame, before the game runs.
     static void reportScreen(Engine& engine);
+    // Withholds key presses from the game while an overlay takes every press; once a
+    // frame, before the game runs.
+    static void routeKeys(Engine& engine);
     // The window-pixel centre of `target`; nothing when it is not on screen.
     static std::optional<Vec2> centreOf(const Engine& engine, OverlayTarget target);
 

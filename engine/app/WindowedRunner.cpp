@@ -139,6 +139,7 @@ int runWindowed(Engine& engine, WindowDevice& device, const WindowedRun& run) {
         }
         Screen::setSize(int(rw.getWidth()), int(rw.getHeight()));
         PointerRouter::reportScreen(engine);
+        PointerRouter::routeKeys(engine);
         if (run.script) {
             if (!run.script->beforeFrame(engine)) break;
         } else {

@@ -39,8 +39,11 @@ public:
     void setDragAxis(float value) { dragAxis_ = value; }
 
     bool keyHeld(Key key) const { return held_.contains(key); }
-    bool keyPressed(Key key) const { return pressed_.contains(key); }
+    bool keyPressed(Key key) const { return !pressesWithheld_ && pressed_.contains(key); }
     void setKey(Key key, bool down);
+    // While something modal covers the game (a consent form, a full-screen ad), the
+    // runners withhold key presses from it, as they withhold the pointer.
+    void setPressesWithheld(bool withheld) { pressesWithheld_ = withheld; }
 
     // Clears the one-frame state (presses, drag) once a frame has consumed it.
     void endFrame();
@@ -52,6 +55,7 @@ private:
     bool pointerHeld_ = false;
     float dragAxis_ = 0;
     std::set<Key> held_, pressed_;
+    bool pressesWithheld_ = false;
 };
 
 }  // namespace engine

@@ -109,6 +109,15 @@ TEST_F(OverlayTest, APressGoesToTheConsentFormThenTheBannersThenTheGame) {
     EXPECT_FALSE(press(bannerCentre)) << "the form is modal";
     EXPECT_EQ(clicks, 0);
     EXPECT_TRUE(consent.formOnScreen());
+    auto escapeReachesTheGame = [&] {
+        PointerRouter::routeKeys(engine());
+        engine().input().setKey(Key::Escape, true);
+        bool seen = engine().input().keyPressed(Key::Escape);
+        frames(1);
+        engine().input().setKey(Key::Escape, false);
+        return seen;
+    };
+    EXPECT_FALSE(escapeReachesTheGame()) << "nor do keys pass the form";
 
     EXPECT_FALSE(press(*PointerRouter::centreOf(engine(), OverlayTarget::ConsentReject)));
     EXPECT_FALSE(consent.formOnScreen());
@@ -117,6 +126,7 @@ TEST_F(OverlayTest, APressGoesToTheConsentFormThenTheBannersThenTheGame) {
     EXPECT_FALSE(press(bannerCentre));
     EXPECT_EQ(clicks, 1);
     EXPECT_TRUE(press({640, 300})) << "away from every overlay the game has the pointer";
+    EXPECT_TRUE(escapeReachesTheGame());
     EXPECT_EQ(clicks, 1);
 }
 
