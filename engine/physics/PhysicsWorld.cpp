@@ -399,6 +399,9 @@ void PhysicsWorld::pushPoses() {
             if (now == e->last) continue;
             e->object->setWorldTransform(toBt(now.position, now.rotation));
             world_->updateSingleAabb(e->object.get());
+            // Bullet skips pairs where both sides sleep: a static collider moved by game
+            // code wakes (for good), so a zone moved onto a resting body reports it.
+            e->object->activate(true);
             e->remember(now);
         }
     }

@@ -36,6 +36,44 @@ TEST_F(EventsTest, TriggerEntersOnceStaysEveryStepInsideAndExitsOnLeaving) {
     EXPECT_EQ(carLog->entries.front().other, "Zone");
 }
 
+// Moves its object along +X at `speed` every physics step, as game code moves a zone.
+class Mover : public Component {
+public:
+    float speed = 0;
+    void fixedUpdate() override {
+        Vec3 p = transform().position();
+        transform().setPosition({p.x + speed * object().engine().clock().fixedDeltaTime, p.y, p.z});
+    }
+};
+
+TEST_F(EventsTest, MovingZonesReportAParkedCarLikeStandingOnes) {
+    // The zone sweeps back over the car, which has stood long enough for Bullet to put
+    // it to sleep.
+    struct Case { const char* zone; bool kinematicBody; } cases[] = {
+        {"zone on a kinematic body", true}, {"zone collider moved on its own", false}};
+    for (auto c : cases) {
+        TearDown();
+        PhysicsFixture::SetUp();
+        Object& moving = box("Zone", {25, 5, 0}, {2, 2, 2}, 0, true);
+        if (c.kinematicBody) moving.addComponent<RigidBody>(1.0f).setKinematic(true);
+        moving.addComponent<Mover>().speed = -5;
+        auto& movingLog = moving.addComponent<EventLog>();
+        Object& parked = slider("Car", {0, 5, 0}, 0);
+        auto& parkedLog = parked.addComponent<EventLog>();
+        advance(6.0);  // 23.5 m to the car's side: it has stood still for over 4 s by then
+        for (EventLog* log : {&movingLog, &parkedLog}) {
+            ASSERT_EQ(log->count("enter"), 1) << c.zone;
+            EXPECT_EQ(log->count("exit"), 1) << c.zone;
+            long inside = log->stepOf("exit") - log->stepOf("enter");
+            EXPECT_EQ(log->count("stay"), inside) << c.zone;
+            EXPECT_NEAR(static_cast<double>(inside), 72, 2) << c.zone;  // as a standing zone
+        }
+        EXPECT_EQ(parkedLog.entries.front().other, "Zone") << c.zone;
+        EXPECT_EQ(movingLog.entries.front().other, "Car") << c.zone;
+        EXPECT_LT(distance(parked.transform().position(), {0, 5, 0}), 1e-4f) << c.zone;  // not pushed
+    }
+}
+
 TEST_F(EventsTest, DeactivatingAnObjectInsideSendsTheExitItOwes) {
     advance(0.9);  // the car is inside
     ASSERT_EQ(carLog->count("enter"), 1);
