@@ -127,5 +127,63 @@ TEST_F(CarFeelTest, HitsAWallAtMaximumSpeedWithoutPassingThrough) {
     EXPECT_GT(where(cc).z, 50.0f);  // it got there
 }
 
+// A kerb 0.3 m deep across the lot at z = 60, met at the car's top speed. Below the
+// body's underside (about 0.26 m up) the wheels climb it; taller, the body stops at it.
+// No wheel centre ever runs through it and the body never gets through its face.
+TEST_F(CarFeelTest, MeetsAKerbAtMaximumSpeedWithoutPassingThroughIt) {
+    constexpr float kNear = 59.85f, kFar = 60.15f;
+    constexpr float kSlop = 0.04f;  // Bullet's contact margin and resting penetration
+    struct Case { float height, maxSpeed; bool climbs; } cases[] = {
+        {0.15f, 50, true}, {0.15f, 80, true}, {0.4f, 80, false}};
+    for (auto c : cases) {
+        fresh();
+        lot();
+        Object& kerb = engine().create("Kerb");
+        kerb.transform().setPosition({0, c.height / 2, (kNear + kFar) / 2});
+        kerb.addComponent<BoxCollider>(Vec3{20, c.height, kFar - kNear});
+        CarController& cc = car();
+        cc.maxSpeed = c.maxSpeed;
+        advance(0.5);
+        const float restWheel = cc.wheels()[0].position.y;
+        cc.setCurrentSpeed(c.maxSpeed);
+        float reach = -1e9f;  // furthest an underside corner lower than the kerb's top got
+        float lowestWheelOver = 1e9f;
+        bool over[4] = {};
+        cc.setThrottleInput(1);
+        for (int step = 0; step < 720; ++step) {  // sampled every physics step
+            frames(1, engine().clock().fixedDeltaTime);
+            for (std::size_t i = 0; i < 4; ++i) {
+                Vec3 w = cc.wheels()[i].position;
+                if (w.z < kNear || w.z > kFar) continue;
+                lowestWheelOver = std::min(lowestWheelOver, w.y);
+                over[i] = true;
+            }
+            for (float sx : {-0.5f, 0.5f}) {
+                for (float sz : {-0.5f, 0.5f}) {
+                    Vec3 p = cc.transform().transformPoint(
+                        {sx * kCarSize.x, -kCarSize.y / 2, sz * kCarSize.z});
+                    if (p.y < c.height) reach = std::max(reach, p.z);
+                }
+            }
+        }
+        const int wheelsOver = static_cast<int>(std::count(over, over + 4, true));
+        const std::string label = std::to_string(c.height) + " m at " + std::to_string(c.maxSpeed);
+        // At most one step's travel into the face before the contact pushes it back out.
+        EXPECT_LT(reach, kNear + c.maxSpeed / 3.6f * engine().clock().fixedDeltaTime) << label;
+        EXPECT_GT(cc.transform().up().y, 0.95f) << label;  // on its wheels
+        if (c.climbs) {
+            EXPECT_GT(where(cc).z - kCarSize.z / 2, kFar) << label;
+            EXPECT_EQ(wheelsOver, 4) << label;
+            // Every wheel rode up onto the kerb's top, none ran through its face.
+            EXPECT_GT(lowestWheelOver, restWheel + c.height - 0.02f) << label;
+            EXPECT_GT(cc.currentSpeed(), c.maxSpeed - 10) << label;
+        } else {
+            EXPECT_LT(where(cc).z + kCarSize.z / 2, kNear + kSlop) << label;
+            EXPECT_EQ(wheelsOver, 0) << label;
+            EXPECT_LT(cc.currentSpeed(), 1) << label;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace vehicle_test

@@ -39,6 +39,66 @@ TEST_F(ControllerTest, DisabledControllerTakesNoInputAndHoldsItsBrakes) {
     EXPECT_GT(where(cc).z, rest.z + 1);
 }
 
+// Coasting on rolling resistance alone would take about 180 m from 30 km/h.
+TEST_F(ControllerTest, ControllerDisabledAt30KmhBrakesTheCarToRestInAStraightLine) {
+    for (int preset = 0; preset < DrivingBehavior::kPresetCount; ++preset) {
+        fresh();
+        lot();
+        VehicleSettings::current().overrideBehavior = true;
+        VehicleSettings::current().behaviorIndex = preset;
+        CarController& cc = car();
+        advance(0.5);
+        cc.setCurrentSpeed(30);
+        cc.setEnabled(false);
+        const Vec3 start = where(cc);
+        const float yaw = cc.transform().rotation().yaw();
+        double t = 0, stoppedAt = -1;
+        drive(cc, 3, 1, 1, 0, [&] {  // the inputs are ignored
+            t += kFrame;
+            if (stoppedAt < 0 && cc.currentSpeed() < 0.1f) stoppedAt = t;
+        });
+        EXPECT_GE(stoppedAt, 0) << "preset " << preset;
+        EXPECT_LT(stoppedAt, 1.5) << "preset " << preset;
+        EXPECT_LT(distance(where(cc), start), 6.0f) << "preset " << preset;
+        EXPECT_NEAR(where(cc).x, start.x, 0.05f) << "preset " << preset;
+        EXPECT_NEAR(cc.transform().rotation().yaw(), yaw, 0.5f * kDegToRad) << "preset " << preset;
+        const Vec3 rest = where(cc);
+        advance(2);
+        EXPECT_LT(distance(where(cc), rest), 0.01f) << "preset " << preset;  // and holds there
+    }
+}
+
+// The respawn: the controller off, the car moved to its spawn point (keeping its
+// speed), drag 100 for half a second, then the controller on again with drag 0.01.
+TEST_F(ControllerTest, Drag100HoldsTheRespawnedCarAndDragOneHundredthLetsItRoll) {
+    lot();
+    CarController& cc = car();
+    auto& rb = *cc.object().getComponent<RigidBody>();
+    advance(0.5);
+    const float restY = where(cc).y;
+    cc.setCurrentSpeed(30);
+    advance(0.5);
+    cc.setEnabled(false);
+    cc.transform().setPosition({5, restY, 10});
+    rb.setDrag(100);
+    const Vec3 spawn = where(cc);
+    drive(cc, 0.5, 1);
+    EXPECT_LT(distance(where(cc), spawn), 0.15f);
+    EXPECT_NEAR(where(cc).y, restY, 0.03f);  // on its wheels
+    EXPECT_LT(cc.currentSpeed(), 0.1f);
+
+    cc.setEnabled(true);
+    rb.setDrag(0.01f);
+    cc.setCurrentSpeed(0);
+    drive(cc, 2, 1);
+    const float driven = cc.currentSpeed();
+    EXPECT_GT(driven, 15);
+    const Vec3 released = where(cc);
+    drive(cc, 1, 0);  // coasts: drag 0.01 and rolling resistance take under 1 km/h a second
+    EXPECT_GT(cc.currentSpeed(), driven - 1.5f);
+    EXPECT_GT(where(cc).z - released.z, (driven - 1.5f) / 3.6f);
+}
+
 TEST_F(ControllerTest, SettingTheSpeedDrivesAlongTheHeadingAndZeroStops) {
     lot();
     CarController& cc = car({0, 0.75f, 0}, Quat::yawDegrees(90));
