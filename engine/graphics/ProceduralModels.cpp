@@ -32,38 +32,52 @@ CarModelParts buildCarModel(Object& root, const CarShape& s, const MaterialRef& 
     static const MaterialRef tail = glow("car_taillight", Color{0.9f, 0.05f, 0.05f, 1});
 
     CarModelParts parts;
-    float bodyY = s.groundClearance + s.bodyHeight / 2;
-    parts.body = &part(root, "Body", {MeshKind::Box, {s.width, s.bodyHeight, s.length}}, paint,
-                       {0, bodyY, 0});
-    float cabinBase = s.groundClearance + s.bodyHeight;
+    // The tyres stand just proud of the body's sides (the wheel objects sit on the axle's
+    // track, where the vehicle moves them; the tyres are pushed out along the axle).
+    const float outward = std::max(0.0f, s.width / 2 - s.track / 2 - s.wheelWidth / 2 + 0.04f);
+    // The body is a full-width upper part over the wheels and a lower part that stops short
+    // of the tyres' inner faces, so the tyres show under the wings from every side, the
+    // high chase camera behind the car included.
+    const float top = s.groundClearance + s.bodyHeight;
+    const float wingY = std::max(s.groundClearance + 0.1f, std::min(2 * s.wheelRadius + 0.03f, top - 0.2f));
+    const float lowerWidth = std::min(s.width, s.track + 2 * outward - s.wheelWidth - 0.06f);
+    parts.body = &part(root, "Body", {MeshKind::Box, {s.width, top - wingY, s.length}}, paint,
+                       {0, (wingY + top) / 2, 0});
+    part(root, "Underbody", {MeshKind::Box, {lowerWidth, wingY - s.groundClearance, s.length}}, paint,
+         {0, (s.groundClearance + wingY) / 2, 0})
+        .getComponent<MeshRenderer>()
+        ->castShadows = false;
     Object& cabin = part(root, "Cabin",
                          {MeshKind::Frustum, {s.width * 0.92f, s.cabinHeight, s.cabinLength},
                           s.cabinTaper},
-                         paint, {0, cabinBase + s.cabinHeight / 2, s.cabinOffset});
-    // Glass sits just proud of the cabin sides so windows read from every angle.
+                         paint, {0, top + s.cabinHeight / 2, s.cabinOffset});
+    // Glass sits just proud of the cabin sides so windows read from every angle; it and
+    // the lamps are too thin to cast a shadow of their own onto the body under them.
     part(cabin, "Glass",
          {MeshKind::Frustum, {s.width * 0.94f, s.cabinHeight * 0.7f, s.cabinLength * 0.9f},
           s.cabinTaper},
-         glass, {0, 0.02f, 0});
+         glass, {0, 0.02f, 0})
+        .getComponent<MeshRenderer>()
+        ->castShadows = false;
+    // The bumpers hang from the lower body, their bottom just under its floor.
     for (float end : {1.0f, -1.0f}) {
         part(root, end > 0 ? "BumperFront" : "BumperRear",
-             {MeshKind::Box, {s.width * 0.98f, 0.16f, 0.18f}}, trim,
-             {0, s.groundClearance + 0.1f, end * (s.length / 2 - 0.06f)});
+             {MeshKind::Box, {lowerWidth + 0.04f, 0.16f, 0.18f}}, trim,
+             {0, s.groundClearance + 0.07f, end * (s.length / 2 - 0.06f)});
     }
-    float lightY = bodyY + s.bodyHeight * 0.2f;
-    float front = s.length / 2, side = s.width / 2 - 0.25f;
+    const float lightY = (wingY + top) / 2;
+    const float front = s.length / 2, side = s.width / 2 - 0.25f;
+    auto lamp = [&](const char* name, const MaterialRef& m, float x, float z) {
+        Object& o = part(root, name, {MeshKind::Box, {0.35f, 0.12f, 0.04f}}, m, {x, lightY, z});
+        o.getComponent<MeshRenderer>()->castShadows = false;
+        return &o;
+    };
     for (int i = 0; i < 2; ++i) {
         float x = i == 0 ? -side : side;
-        parts.headlights[i] =
-            &part(root, i == 0 ? "HeadlightL" : "HeadlightR",
-                  {MeshKind::Box, {0.35f, 0.12f, 0.04f}}, head, {x, lightY, front});
-        part(root, i == 0 ? "TaillightL" : "TaillightR", {MeshKind::Box, {0.35f, 0.12f, 0.04f}},
-             tail, {x, lightY, -front});
+        parts.headlights[i] = lamp(i == 0 ? "HeadlightL" : "HeadlightR", head, x, front);
+        lamp(i == 0 ? "TaillightL" : "TaillightR", tail, x, -front);
     }
     const char* names[4] = {"WheelFL", "WheelFR", "WheelRL", "WheelRR"};
-    // The wheel objects sit on the axle's track (the vehicle moves them there); the tyres
-    // are pushed out along the axle so that they stand just proud of the body's sides.
-    float outward = std::max(0.0f, s.width / 2 - s.track / 2 - s.wheelWidth / 2 + 0.04f);
     for (int i = 0; i < 4; ++i) {
         float side = i % 2 == 0 ? -1.0f : 1.0f;
         float z = (i < 2 ? 1.0f : -1.0f) * s.wheelbase / 2;
