@@ -143,7 +143,10 @@ void SceneView::syncLights(Engine& engine) {
         l.ogre->setDiffuseColour(toOgre(light->color, light->intensity));
         l.ogre->setSpecularColour(toOgre(light->color, light->intensity * 0.5f));
         if (light->type != Light::Type::Directional) {
-            l.ogre->setAttenuation(light->range, 1.0f, 4.5f / light->range, 75.0f / (light->range * light->range));
+            // 1 / (1 + 20 (d / range)^2): a lamp 4 to 5 m up lights a pool of several metres
+            // round its foot and has faded to a twentieth at its range; Ogre cuts it off at
+            // twice the range, where the eightieth left leaves no visible edge.
+            l.ogre->setAttenuation(2 * light->range, 1.0f, 0.0f, 20.0f / (light->range * light->range));
             l.ogre->setSpotlightOuterAngle(Ogre::Degree(light->spotAngle));
         }
         bool casts = light->type == Light::Type::Directional && light->shadows;

@@ -105,9 +105,11 @@ void sphere(MeshBuilder& b, float radius, int segments) {
     }
 }
 
-// Subdivided so per-vertex fog and lighting stay smooth over a large ground.
+// Subdivided so per-vertex fog and lighting stay smooth over a large ground: cells of
+// 2 m or less show the pool of light under a lamp (one 5 m cell smeared it away).
 void plane(MeshBuilder& b, float sizeX, float sizeZ) {
-    int sx = std::clamp(int(sizeX / 5.0f), 1, 32), sz = std::clamp(int(sizeZ / 5.0f), 1, 32);
+    auto cells = [](float size) { return std::clamp(int(std::ceil(size / 2.0f)), 1, 40); };
+    int sx = cells(sizeX), sz = cells(sizeZ);
     for (int z = 0; z <= sz; ++z) {
         for (int x = 0; x <= sx; ++x) {
             float fx = float(x) / sx, fz = float(z) / sz;
