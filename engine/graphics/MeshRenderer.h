@@ -24,6 +24,9 @@ struct MeshShape {
     Vec3 size{1, 1, 1};
     float taper = 0.0f;  // Frustum: top face shrink per side, as a share of the base
     int segments = 16;   // round shapes
+    // Plane: side of the cells it is cut into, in metres. Lighting is worked out at the
+    // corners, so a ground lit by lamps needs small cells to show their pools of light.
+    float cellSize = 5.0f;
     bool operator==(const MeshShape&) const = default;
 };
 

@@ -105,10 +105,11 @@ void sphere(MeshBuilder& b, float radius, int segments) {
     }
 }
 
-// Subdivided so per-vertex fog and lighting stay smooth over a large ground: cells of
-// 2 m or less show the pool of light under a lamp (one 5 m cell smeared it away).
-void plane(MeshBuilder& b, float sizeX, float sizeZ) {
-    auto cells = [](float size) { return std::clamp(int(std::ceil(size / 2.0f)), 1, 40); };
+// Subdivided so per-vertex fog and lighting stay smooth over a large ground; a ground
+// under lamps asks for small cells (a 5 m cell smears the pool of light away).
+void plane(MeshBuilder& b, float sizeX, float sizeZ, float cellSize) {
+    const float cell = std::max(cellSize, 0.5f);
+    auto cells = [cell](float size) { return std::clamp(int(std::ceil(size / cell)), 1, 32); };
     int sx = cells(sizeX), sz = cells(sizeZ);
     for (int z = 0; z <= sz; ++z) {
         for (int x = 0; x <= sx; ++x) {
@@ -143,8 +144,8 @@ void ramp(MeshBuilder& b, Vector3 h) {
 
 std::string keyOf(const MeshShape& s) {
     char key[128];
-    std::snprintf(key, sizeof key, "shape/%d/%.4g/%.4g/%.4g/%.4g/%d", int(s.kind), s.size.x, s.size.y, s.size.z,
-                  s.taper, s.segments);
+    std::snprintf(key, sizeof key, "shape/%d/%.4g/%.4g/%.4g/%.4g/%d/%.3g", int(s.kind), s.size.x, s.size.y,
+                  s.size.z, s.taper, s.segments, s.cellSize);
     return key;
 }
 
@@ -162,7 +163,7 @@ const std::string& ShapeMeshes::meshFor(const MeshShape& shape) {
     case MeshKind::Cylinder: cylinder(b, half.x, shape.size.y, segments); break;
     case MeshKind::Cone: cone(b, half.x, shape.size.y, segments); break;
     case MeshKind::Sphere: sphere(b, half.x, segments); break;
-    case MeshKind::Plane: plane(b, shape.size.x, shape.size.z); break;
+    case MeshKind::Plane: plane(b, shape.size.x, shape.size.z, shape.cellSize); break;
     case MeshKind::Ramp: ramp(b, half); break;
     }
     b.build(key);

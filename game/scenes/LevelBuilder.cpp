@@ -25,9 +25,11 @@ namespace {
 
 constexpr float kPaintHeight = 0.01f;
 
-void buildGround(Object& root, const content::Ground& ground, const ScenePalette& palette) {
+void buildGround(Object& root, const content::Ground& ground, bool night, const ScenePalette& palette) {
     Object& o = child(root, "Ground", ground.pos);
-    auto& r = draw(o, {MeshKind::Plane, {ground.size.x, 0, ground.size.y}}, palette.asphalt);
+    engine::MeshShape shape{MeshKind::Plane, {ground.size.x, 0, ground.size.y}};
+    shape.cellSize = night ? 2.0f : 5.0f;  // 2 m cells show the lamps' pools of light
+    auto& r = draw(o, shape, palette.asphalt);
     r.castShadows = false;
     // One asphalt tile per 4 m.
     auto asphalt = std::make_shared<engine::Material>(*palette.asphalt);
@@ -197,7 +199,7 @@ BuiltLevel buildLevel(engine::Engine& engine, const content::LevelData& level, i
     Object& root = engine.create((number < 10 ? "Level0" : "Level") + std::to_string(number));
     built.root = &root;
 
-    buildGround(root, level.ground, palette);
+    buildGround(root, level.ground, level.night, palette);
     buildBay(root, level.bay, palette);
     built.parkTrigger = &buildParkTrigger(root, level.parkTrigger);
     buildWalls(root, level.walls, palette);
