@@ -2,7 +2,7 @@
 # Frame times of the demo scene at 1280x720 under Xvfb with Mesa's software GL:
 # median and 99th-percentile frame time, time from start to the first presented
 # frame, and peak resident memory, for the shadow settings given (default: the
-# 2048 px shadow map, a 1024 px one, and no shadows).
+# game's 1024 px shadow map, a 2048 px one, and no shadows).
 #   bench/render/frame_times.sh [FRAMES] [SHADOW_SIZE...]
 # BAYLINE=path/to/bayline picks the binary (default: the release build, built now).
 # SCENE=ClassicParking LEVEL=15 measures a driving level instead of the demo lot (the
@@ -12,7 +12,7 @@ root=$(cd "$(dirname "$0")/../.." && pwd)
 frames=${1:-600}
 shift || true
 sizes=("$@")
-[ ${#sizes[@]} -eq 0 ] && sizes=(2048 1024 0)
+[ ${#sizes[@]} -eq 0 ] && sizes=(1024 2048 0)
 if [ -z "${BAYLINE:-}" ]; then
   cmake --preset release -S "$root" >/dev/null
   cmake --build "$root/build/release" --target bayline >/dev/null

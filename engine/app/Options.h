@@ -22,7 +22,7 @@ struct AppOptions {
     std::string script;         // a file of timed actions (Script.h)
     bool fullscreen = false;
     bool vsync = true;
-    int shadowMapSize = 2048;   // 0 turns shadows off
+    int shadowMapSize = 1024;   // 0 turns shadows off
     bool frameStats = false;    // log first-frame and frame-time figures at exit
     std::string consentDeviceId;  // the consent service's device id (debug settings)
 };

@@ -20,7 +20,7 @@ struct WindowedRun {
     int width = 1280, height = 720;
     bool fullscreen = false;
     bool vsync = true;
-    int shadowMapSize = 2048;
+    int shadowMapSize = 1024;
     bool frameStats = false;
     std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
 };

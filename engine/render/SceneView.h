@@ -37,7 +37,7 @@ class MeshRenderer;
 class WindowContext;
 
 struct ViewOptions {
-    int shadowMapSize = 2048;  // 0: no shadows whatever the scene asks
+    int shadowMapSize = 1024;  // 0: no shadows whatever the scene asks
     std::filesystem::path texturesFolder;
 };
 
