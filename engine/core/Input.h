@@ -39,10 +39,13 @@ public:
     void setDragAxis(float value) { dragAxis_ = value; }
 
     bool keyHeld(Key key) const { return held_.contains(key); }
-    bool keyPressed(Key key) const { return !pressesWithheld_ && pressed_.contains(key); }
+    bool keyPressed(Key key) const {
+        return pressed_.contains(key) && (!pressesWithheld_ || key == Key::F11 || key == Key::F12);
+    }
     void setKey(Key key, bool down);
     // While something modal covers the game (a consent form, a full-screen ad), the
-    // runners withhold key presses from it, as they withhold the pointer.
+    // runners withhold key presses from it, as they withhold the pointer. The window's
+    // own keys (F11 fullscreen, F12 screenshot) always work.
     void setPressesWithheld(bool withheld) { pressesWithheld_ = withheld; }
 
     // Clears the one-frame state (presses, drag) once a frame has consumed it.

@@ -41,15 +41,20 @@ SqlitePrefStore::SqlitePrefStore(const std::string& path) {
     std::string reason = db_ ? sqlite3_errmsg(db_) : "cannot open the file";
     close();
     if (opened == Opened::NotAStore && path != ":memory:") {
-        // The log and index files go aside with it: they may hold its newest commits.
-        std::filesystem::path aside = path + ".corrupt-" + timestamp();
-        bool moved = renameIfPresent(path, aside);
-        for (const char* suffix : {"-wal", "-shm"})
-            moved = moved && renameIfPresent(path + suffix, aside.string() + suffix);
+        // The log and index files go aside with it, first: they may hold its newest
+        // commits, and one left behind must not meet the fresh store. If the file itself
+        // cannot follow, they come back and everything stays as it was.
+        const std::string aside = path + ".corrupt-" + timestamp();
+        const char* const companions[] = {"-wal", "-shm"};
+        bool moved = true;
+        for (const char* suffix : companions) moved = moved && renameIfPresent(path + suffix, aside + suffix);
+        moved = moved && renameIfPresent(path, aside);
+        if (!moved)
+            for (const char* suffix : companions) renameIfPresent(aside + suffix, path + suffix);
         if (moved) {
             quarantined_ = aside;
-            Log::error("saved game at " + path + " is unreadable (" + reason + "); moved it to " +
-                       aside.string() + " and started a new one");
+            Log::error("saved game at " + path + " is unreadable (" + reason + "); moved it to " + aside +
+                       " and started a new one");
             if (open(path) == Opened::Ok) return;
             close();
         }

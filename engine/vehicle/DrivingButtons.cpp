@@ -21,8 +21,9 @@ void DrivingButtons::set(DrivingButton button, bool down) {
         case DrivingButton::Right: right_ = down; break;
         case DrivingButton::Handbrake: handbrake_ = down; break;
     }
+    // Both pedals held: the brake wins.
     if (button == DrivingButton::Throttle || button == DrivingButton::Brake)
-        object().engine().input().setScreenAxis("Vertical", (throttleHeld_ ? 1.0f : 0.0f) - (brakeHeld_ ? 1.0f : 0.0f));
+        object().engine().input().setScreenAxis("Vertical", brakeHeld_ ? -1.0f : throttleHeld_ ? 1.0f : 0.0f);
 }
 
 void DrivingButtons::onDisable() {

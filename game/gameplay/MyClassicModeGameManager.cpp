@@ -150,6 +150,7 @@ Object* MyClassicModeGameManager::currentCar() const { return at(cars, currentCa
 void MyClassicModeGameManager::freezeCar() {
     Object* car = currentCar();
     if (auto* body = car ? car->getComponent<RigidBody>() : nullptr) body->setKinematic(true);
+    wasKinematic_ = true;  // a run that ends while the car is held stays frozen on resume
 }
 
 void MyClassicModeGameManager::holdCar(bool hold) {

@@ -228,6 +228,16 @@ TEST_F(ClassicManagerTest, PauseStopsTheClockAndTheCarAndResumeRestartsThem) {
     EXPECT_GT(distance(scene.car->transform().position(), paused), 1.0f) << "drives again";
 }
 
+// The pause's panel runs the clock, so a parked car can still win behind the menu;
+// resuming must not let the finished run's car go.
+TEST_F(ClassicManagerTest, ARunThatEndsWhileThePauseHoldsTheCarStaysFrozenOnResume) {
+    load();
+    manager().call("Pause");
+    manager().Win();
+    manager().call("Resume");
+    EXPECT_TRUE(scene.car->getComponent<RigidBody>()->isKinematic());
+}
+
 TEST_F(ClassicManagerTest, TheGearSelectorSwapsTheGearImages) {
     struct Case {
         float value;

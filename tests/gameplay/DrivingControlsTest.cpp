@@ -74,6 +74,11 @@ TEST_F(DrivingControlsTest, HeldOnScreenPedalsAndArrowsDriveTheCarUntilLetGo) {
     EXPECT_EQ(controller->throttleInput(), 0);
     EXPECT_EQ(controller->brakeInput(), 1);
     EXPECT_FLOAT_EQ(controller->steerInput(), 0) << "the arrows ease back to centre";
+    buttons->press(DrivingButton::Throttle);  // both pedals: the brake wins
+    frames(2);
+    EXPECT_EQ(controller->throttleInput(), 0);
+    EXPECT_EQ(controller->brakeInput(), 1);
+    buttons->release(DrivingButton::Throttle);
     buttons->release(DrivingButton::Brake);
     frames(1);
     EXPECT_EQ(controller->brakeInput(), 0);

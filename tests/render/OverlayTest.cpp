@@ -109,15 +109,17 @@ TEST_F(OverlayTest, APressGoesToTheConsentFormThenTheBannersThenTheGame) {
     EXPECT_FALSE(press(bannerCentre)) << "the form is modal";
     EXPECT_EQ(clicks, 0);
     EXPECT_TRUE(consent.formOnScreen());
-    auto escapeReachesTheGame = [&] {
+    auto reaches = [&](Key key) {
         PointerRouter::routeKeys(engine());
-        engine().input().setKey(Key::Escape, true);
-        bool seen = engine().input().keyPressed(Key::Escape);
+        engine().input().setKey(key, true);
+        bool seen = engine().input().keyPressed(key);
         frames(1);
-        engine().input().setKey(Key::Escape, false);
+        engine().input().setKey(key, false);
         return seen;
     };
+    auto escapeReachesTheGame = [&] { return reaches(Key::Escape); };
     EXPECT_FALSE(escapeReachesTheGame()) << "nor do keys pass the form";
+    EXPECT_TRUE(reaches(Key::F12)) << "the window's own keys always work";
 
     EXPECT_FALSE(press(*PointerRouter::centreOf(engine(), OverlayTarget::ConsentReject)));
     EXPECT_FALSE(consent.formOnScreen());

@@ -103,6 +103,9 @@ TEST_F(ClassicSceneTest, ParkTriggerOpensOnlyForACarInsideTheLinesAndAligned) {
 }
 
 TEST_F(ClassicSceneTest, ButtonsRunTheirOperations) {
+    // No notice or app-open ad over the level (seen before; the last run did not quit).
+    Prefs::setInt(keys::Privacy, 1);
+    Prefs::setInt(keys::FirstOpen, 1);
     auto& m = load(0);
     click(m.startKillEngineBtn);
     EXPECT_FALSE(m.startKillEngineBtn->activeSelf());
@@ -117,17 +120,27 @@ TEST_F(ClassicSceneTest, ButtonsRunTheirOperations) {
     EXPECT_EQ(engine::Time::timeScale(), 1);
     EXPECT_FALSE(m.PauseMenu->activeSelf());
 
-    // Esc pauses and resumes as the two buttons do; the device's handbrake reaches the car.
+    // Esc presses what a tap could reach: nothing while the pause's interstitial panel
+    // covers the screen, then pause, then (once its panel has gone again) resume.
     auto tap = [&](engine::Key k) {
         engine().input().setKey(k, true);
         frames(1);
         engine().input().setKey(k, false);
         frames(1);
     };
+    auto panelUp = [&] { return engine().findObject("InterstitialBGPanel") != nullptr; };
+    ASSERT_TRUE(panelUp());
+    tap(engine::Key::Escape);
+    EXPECT_FALSE(m.PauseMenu->activeSelf()) << "the pause button lies under the panel";
+    advance(3);
+    ASSERT_FALSE(panelUp());
     tap(engine::Key::Escape);
     EXPECT_TRUE(m.PauseMenu->activeSelf());
+    advance(3);
+    ASSERT_FALSE(panelUp());
     tap(engine::Key::Escape);
     EXPECT_FALSE(m.PauseMenu->activeSelf());
+    // The device's handbrake reaches the car.
     engine().input().setAxis("Handbrake", 1);
     frames(1);
     EXPECT_EQ(engine::VehicleRegistry::activePlayerVehicle()->handbrakeInput(), 1);
