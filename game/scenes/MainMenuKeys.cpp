@@ -24,14 +24,9 @@ Button& buttonAt(const Target& t) {
     return *b;
 }
 
-// A button with no picture on a loading page: it takes no taps, and while the page
-// shows it is the first shown target of both keys, so they do nothing there.
-Button& keySink(Object& loadingPage) { return loadingPage.createChild("KeySink").addComponent<Button>(); }
-
-void shortcut(Object& holder, std::vector<Key> keys, std::vector<Button*> sinks, std::initializer_list<Target> targets) {
+void shortcut(Object& holder, std::vector<Key> keys, std::initializer_list<Target> targets) {
     auto& s = holder.addComponent<KeyShortcut>();
     s.keys = std::move(keys);
-    s.targets = std::move(sinks);
     for (const Target& t : targets) s.targets.push_back(&buttonAt(t));
 }
 
@@ -40,10 +35,10 @@ void shortcut(Object& holder, std::vector<Key> keys, std::vector<Button*> sinks,
 void wireMainMenuKeys(MainMenuParts& parts) {
     Object* overlay = parts.overlay;
     Object* pages = parts.canvas;
-    std::vector<Button*> sinks = {&keySink(*parts.ui->loadingGameAssetPanel), &keySink(*parts.levelLoadingPanel)};
     Object& holder = overlay->engine().create("MenuKeys");
-    // Dialogs first (they sit over the pages), then the page's own way back.
-    shortcut(holder, {Key::Escape, Key::PadB}, sinks,
+    // Dialogs first (they sit over the pages), then the page's own way back. A loading
+    // page covers every button, so the keys do nothing while it shows.
+    shortcut(holder, {Key::Escape, Key::PadB},
              {{overlay, "CityComingSoonPanel/Card/Ok"},
               {overlay, "notEnoughCoinsPanel/Card/Ok"},
               {overlay, "exitPanel/Card/No"},
@@ -56,7 +51,7 @@ void wireMainMenuKeys(MainMenuParts& parts) {
               {pages, "modeSelectionPanel/Back"},
               {pages, "carSelectionPanel/Back"},
               {pages, "mainMenuPanel/mainMenuAllObjects/Exit"}});
-    shortcut(holder, {Key::Enter, Key::PadA}, sinks,
+    shortcut(holder, {Key::Enter, Key::PadA},
              {{overlay, "CityComingSoonPanel/Card/Ok"},
               {overlay, "notEnoughCoinsPanel/Card/Ok"},
               {overlay, "exitPanel/Card/Yes"},

@@ -1,6 +1,7 @@
 #pragma once
 // Keys of the menu scene: Esc (pad B) is the back or close button of whatever is on
-// top, Enter (pad A) the main button of the dialog on top. A loading page takes both.
+// top, Enter (pad A) the main button of the dialog on top; a key presses only what a
+// tap could reach, so a loading page takes both.
 struct MainMenuParts;
 
 void wireMainMenuKeys(MainMenuParts& parts);
