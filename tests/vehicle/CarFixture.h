@@ -32,6 +32,16 @@ protected:
         c.wheelMountHeight = -0.1f;
         return c;
     }
+    // In a fresh world: a settled car on the flat lot driving with handling preset `preset`.
+    CarController& carWith(int preset) {
+        fresh();
+        lot();
+        VehicleSettings::current().overrideBehavior = true;
+        VehicleSettings::current().behaviorIndex = preset;
+        CarController& cc = car();
+        advance(0.5);
+        return cc;
+    }
     // A fresh engine, for tables of cases that each need their own world.
     void fresh() {
         TearDown();

@@ -42,12 +42,7 @@ TEST_F(ControllerTest, DisabledControllerTakesNoInputAndHoldsItsBrakes) {
 // Coasting on rolling resistance alone would take about 180 m from 30 km/h.
 TEST_F(ControllerTest, ControllerDisabledAt30KmhBrakesTheCarToRestInAStraightLine) {
     for (int preset = 0; preset < DrivingBehavior::kPresetCount; ++preset) {
-        fresh();
-        lot();
-        VehicleSettings::current().overrideBehavior = true;
-        VehicleSettings::current().behaviorIndex = preset;
-        CarController& cc = car();
-        advance(0.5);
+        CarController& cc = carWith(preset);
         cc.setCurrentSpeed(30);
         cc.setEnabled(false);
         const Vec3 start = where(cc);

@@ -21,15 +21,6 @@ struct Feel {
 
 class DrivingBehaviorTest : public CarFixture {
 protected:
-    CarController& carWith(int preset) {
-        fresh();
-        lot();
-        VehicleSettings::current().overrideBehavior = true;
-        VehicleSettings::current().behaviorIndex = preset;
-        CarController& cc = car();
-        advance(0.5);
-        return cc;
-    }
     RigidBody& body(CarController& cc) { return *cc.object().getComponent<RigidBody>(); }
     // A throttle that holds about `kmh`.
     static void hold(CarController& cc, float kmh) {
