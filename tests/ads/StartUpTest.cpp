@@ -120,6 +120,20 @@ TEST_F(StartUpTest, NoAppOpenAdOnTheReturnFromAnInterstitialOneOnTheReturnAfter)
     });
 }
 
+TEST_F(StartUpTest, NoAppOpenAdOnTheReturnFromARewardedAdOneOnTheReturnAfter) {
+    AdManager_KX& ads = makeService();
+    advance(1);
+    ASSERT_TRUE(ads.IsAppOpenAdAvailable());
+    Rewardee& offer = makeRewardee();
+    expectAppOpenOnlyOnTheReturnAfter(ads, network(), [&] {
+        rewardPanel(ads).SetRewardedAction(RewardAction::of(offer, &Rewardee::Give));
+        ASSERT_TRUE(waitForAd());
+        watchAndClose(kAdSeconds + 0.5);
+        advance(0.5);
+    });
+    EXPECT_EQ(offer.given, 1);
+}
+
 TEST_F(StartUpTest, NoAppOpenAdOnTheReturnFromABannerTapOneOnTheReturnAfter) {
     AdManager_KX& ads = makeService();
     advance(7);
