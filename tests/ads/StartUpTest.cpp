@@ -159,9 +159,14 @@ TEST_F(StartUpTest, AnAppOpenAdThatFailsToShowLeavesNoBackdrop) {
     EXPECT_FALSE(ads.AppOpenBGPanel->activeSelf());
 }
 
-// One launch of the game on a saved game in `prefs`: returns whether an app-open ad
-// was on screen a second after start-up; ends orderly or as if killed.
-bool launch(const std::string& prefs, const std::filesystem::path& data, bool orderlyQuit) {
+// One launch of the game on a saved game in `prefs`: whether an app-open ad was on
+// screen a second after start-up, and whether one was on the first return from the
+// background after that; the run ends orderly or as if killed.
+struct Launch {
+    bool atStart = false;
+    bool onReturn = false;
+};
+Launch launch(const std::string& prefs, const std::filesystem::path& data, bool orderlyQuit) {
     Log::clearSinks();
     EngineConfig config;
     config.prefsPath = prefs;
@@ -174,20 +179,29 @@ bool launch(const std::string& prefs, const std::filesystem::path& data, bool or
     auto& ads = o.addComponent<AdManager_KX>();
     ads.appOpenAdUnitId = "app-open";
     engine.run(60, 1.0f / 60);
-    bool shown = AdNetwork::of(engine).presentation() != nullptr;
+    Launch out;
+    out.atStart = AdNetwork::of(engine).presentation() != nullptr;
+    if (!out.atStart) {
+        engine.applicationPause(true);
+        engine.applicationPause(false);
+        engine.run(12, 1.0f / 60);
+        out.onReturn = AdNetwork::of(engine).presentation() != nullptr;
+    }
     if (orderlyQuit) engine.applicationQuit();
     AnalyticsService::of(engine).waitForChecks();
-    return shown;
+    return out;
 }
 
 TEST(FirstOpen, TheFirstAppOpenAdShowsAfterAnOrderlyQuitButNotAfterAKilledRun) {
     testing_support::TempDir dir;
     const std::string prefs = (dir.path() / "prefs.db").string();
-    EXPECT_TRUE(launch(prefs, dir.path(), true)) << "first launch";
+    EXPECT_TRUE(launch(prefs, dir.path(), true).atStart) << "first launch";
     EXPECT_EQ(SqlitePrefStore(prefs).getInt(keys::FirstOpen), 0) << "an orderly quit clears it";
-    EXPECT_TRUE(launch(prefs, dir.path(), false)) << "after an orderly quit";
+    EXPECT_TRUE(launch(prefs, dir.path(), false).atStart) << "after an orderly quit";
     EXPECT_EQ(SqlitePrefStore(prefs).getInt(keys::FirstOpen), 1) << "a killed run keeps it";
-    EXPECT_FALSE(launch(prefs, dir.path(), true)) << "after a killed run it waits for a resume";
+    Launch afterKill = launch(prefs, dir.path(), true);
+    EXPECT_FALSE(afterKill.atStart) << "after a killed run it waits for a resume";
+    EXPECT_TRUE(afterKill.onReturn) << "and shows on that resume";
 }
 
 }  // namespace
