@@ -14,7 +14,7 @@
 #include "game/ads/Ad_Loading.h"
 #include "game/ads/GDPRPrivacy.h"
 #include "game/state/Keys.h"
-#include "tests/services/TempDir.h"
+#include "tests/support/TempDir.h"
 #include "tests/support/EngineFixture.h"
 
 namespace ads_testing {

@@ -8,7 +8,7 @@
 #include <thread>
 
 #include "engine/services/AnalyticsService.h"
-#include "tests/services/TempDir.h"
+#include "tests/support/TempDir.h"
 #include "tests/support/EngineFixture.h"
 
 using namespace engine;

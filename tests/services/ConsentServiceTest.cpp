@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "engine/services/ConsentService.h"
-#include "tests/services/TempDir.h"
+#include "tests/support/TempDir.h"
 #include "tests/support/EngineFixture.h"
 
 using namespace engine;
