@@ -183,11 +183,12 @@ class Level:
     def cone(self, s, lateral, along=0.0):
         self.obstacle("cone", s, lateral, along)
 
-    def cone_lines(self, s0, s1, lateral, every=2.5):
+    # Obstacles of one kind lining the route on `sides` (+1 right, -1 left).
+    def obstacle_lines(self, kind, s0, s1, lateral, every=2.5, sides=(1, -1)):
         s = s0
         while s <= s1:
-            self.cone(s, lateral)
-            self.cone(s, -lateral)
+            for side in sides:
+                self.obstacle(kind, s, side * lateral)
             s += every
 
     # A wall from (x1, z1) to (x2, z2) at height y.
@@ -224,14 +225,20 @@ class Level:
         for i in range(n):
             self.coin(start + length * (i + 0.5) / n)
 
-    # "TurnLeft"/"TurnRight" zones a few metres before every forward turn of 60 or more.
+    # "TurnLeft"/"TurnRight" zones a few metres before every forward turn of 60 or more
+    # (each arc of the route; the weaves of a slalom are shallower). Every level gets them;
+    # in a walled lane a zone narrows to keep off the walls' side-wall zones.
     def turn_zones(self, before=3.0, width=4.0):
+        walls = [t for t in self.other_triggers() if t[0] == "sideWall"]
         for s, angle in self.r.turns:
             if abs(angle) < 60:
                 continue
             x, z, h, y = self.r.at(max(0.5, s - before))
+            w = width
+            while w > 1.0 and any(obb_overlap((x, z, h, w / 2, 1.0), t[1:]) for t in walls):
+                w -= 0.2
             self.zones.append(dict(tag="TurnRight" if angle > 0 else "TurnLeft",
-                                   **box((x, y, z), h, (width, 2.5, 2.0))))
+                                   **box((x, y, z), h, (w, 2.5, 2.0))))
 
     # A ticket barrier ahead of the route's current point, which must be a "stop".
     def barrier_here(self, width=3.5):
@@ -301,6 +308,7 @@ class Level:
         return min(xs), max(xs), min(zs), max(zs)
 
     def finish(self, margin=6.0, trees=True):
+        self.turn_zones()
         x0, x1, z0, z1 = self.bounds()
         x0, x1, z0, z1 = x0 - margin, x1 + margin, z0 - margin, z1 + margin
         for a, b in (((x0, z0), (x1, z0)), ((x1, z0), (x1, z1)), ((x1, z1), (x0, z1)),
@@ -355,6 +363,30 @@ class Level:
                     if obb_overlap(car, (pos[0], pos[2], syaw, sx / 2, sz / 2)):
                         problems.append("s=%.1f %s at (%.1f, %.1f)" % (s, kind, pos[0], pos[2]))
         return sorted(set(problems), key=lambda p: float(p.split()[0][2:]))[:6]
+
+    def other_triggers(self):
+        """The triggers besides the turn zones, as (kind, x, z, yaw, half across, half along):
+        side-wall zones, ticket barriers' waiting zones, and the bay."""
+        out = [("sideWall", w["pos"][0], w["pos"][2], w["yaw"], w["size"][0] / 2 + 0.1,
+                w["size"][2] / 2 + 0.1) for w in self.walls if w.get("sideWall", True)]
+        for b in self.barriers:
+            fx, fz = fwd_vec(b["yaw"])
+            out.append(("waiting zone", b["pos"][0] - fx * 3.0, b["pos"][2] - fz * 3.0, b["yaw"],
+                        b["width"] / 2, 2.5))
+        p, size = self.bay["pos"], self.bay["size"]
+        out.append(("bay", p[0], p[2], self.bay["yaw"], size[0] / 2, size[1] / 2))
+        return out
+
+    def trigger_problems(self):
+        """Turn zones on top of another trigger or of each other."""
+        zones = [("turn zone", z["pos"][0], z["pos"][2], z["yaw"], z["size"][0] / 2,
+                  z["size"][2] / 2) for z in self.zones]
+        problems = []
+        for i, zone in enumerate(zones):
+            for other in self.other_triggers() + zones[i + 1:]:
+                if obb_overlap(zone[1:], other[1:]):
+                    problems.append("zone %d on a %s at (%.1f, %.1f)" % (i, other[0], other[1], other[2]))
+        return problems
 
     def to_json(self):
         doc = {"title": self.title, "ground": self.ground, "night": self.night}
@@ -417,7 +449,6 @@ def level_2():
     lv = Level("A left turn", r).park(2.7, 5.5)
     lv.flank(1, 1, 2.9)
     lv.end_wall()
-    lv.turn_zones()
     lv.coins_spread(3)
     lv.tutorial = {"hand": "steerLeft", "text": "Steer left round the corner, then park in the bay."}
     return lv
@@ -428,7 +459,6 @@ def level_3():
     lv = Level("A right turn", r).park(2.7, 5.5)
     lv.flank(1, 1, 2.9)
     lv.end_wall()
-    lv.turn_zones()
     lv.coins_spread(3)
     lv.tutorial = {"hand": "steerRight", "text": "Steer right round the corner, then park in the bay."}
     return lv
@@ -451,7 +481,6 @@ def level_5():
     lv = Level("Between two cars", r).park(2.6, 5.2)
     lv.flank(2, 2, 2.7)
     lv.end_wall()
-    lv.turn_zones()
     lv.coins_spread(3)
     return lv
 
@@ -477,7 +506,6 @@ def level_7():
     lv.night = True
     lv.flank(2, 2, 2.7)
     lv.end_wall()
-    lv.turn_zones()
     lv.lamps_along(10, 4.2)
     lv.coins_spread(3)
     return lv
@@ -540,7 +568,6 @@ def level_11():
     lv.park(2.6, 5.2)
     lv.flank(1, 1, 2.8)
     lv.end_wall()
-    lv.turn_zones()
     lv.coins_spread(3)
     return lv
 
@@ -561,7 +588,6 @@ def level_13():
     lv = Level("Two turns and a steep angle", r).park(2.6, 5.2)
     lv.flank(2, 2, 2.6, shift=-1.5)
     lv.end_wall(length=8)
-    lv.turn_zones()
     lv.coins_spread(3)
     return lv
 
@@ -586,7 +612,6 @@ def level_15():
     lv = Level("Dead end turn", r).park(2.6, 5.2)
     lv.flank(1, 1, 2.8)
     lv.end_wall()
-    lv.turn_zones()
     lv.coins_spread(3)
     return lv
 
@@ -595,7 +620,7 @@ def level_16():
     r = Route(0, 0, 0).fwd(8).right(90, 6).fwd(6).left(90, 6).fwd(6).left(90, 6).fwd(4)
     r.right(90, 6).slow().fwd(8)
     lv = Level("Cone maze", r)
-    lv.cone_lines(3, r.s - 9, 2.1, every=2.6)
+    lv.obstacle_lines("cone", 3, r.s - 9, 2.1, every=2.6)
     lv.park(2.6, 5.2)
     lv.flank(1, 1, 2.8)
     lv.end_wall()
@@ -653,7 +678,6 @@ def level_20():
     lv.walls_along(0, r.s - 9, -2.3, piece=2.5)
     lv.flank(1, 1, 2.8)
     lv.end_wall()
-    lv.turn_zones()
     lv.coins_spread(4)
     return lv
 
@@ -663,9 +687,10 @@ def level_21():
     lv = Level("Blind corner", r).park(2.6, 5.2)
     # A building inside the corner hides the bay until the car is round it.
     lv.props.append(dict(kind="building", **box((-9, 0, 12), 0, (10, 7, 12))))
+    # Bollards guard the outside of the corner.
+    lv.obstacle_lines("bollard", 15, 26, 2.3, every=2.2, sides=(1,))
     lv.flank(2, 2, 2.7)
     lv.end_wall()
-    lv.turn_zones()
     lv.coins_spread(3)
     return lv
 
@@ -680,9 +705,11 @@ def level_23():
     r = Route(0, 0, 0).fwd(20).right(90, 7).fwd(20).right(90, 7).fwd(20).left(90, 7).fwd(14)
     r.slow().left(90, 6).fwd(6)
     lv = Level("The long way round", r).park(2.6, 5.2)
+    # Bollards line both sides of the second and third straights.
+    for s0 in (34, 65):
+        lv.obstacle_lines("bollard", s0, s0 + 13, 2.2)
     lv.flank(2, 2, 2.7)
     lv.end_wall()
-    lv.turn_zones()
     lv.coins_spread(8)
     return lv
 
@@ -690,9 +717,10 @@ def level_23():
 def level_24():
     r = Route(0, 0, 0).fwd(10).left(90, 6).fwd(8).right(90, 5.5).slow().fwd(6)
     lv = Level("Tight fit", r).park(2.4, 5.0)
+    # Bollards line the short lane between the two turns.
+    lv.obstacle_lines("bollard", 21, 26, 2.1, every=2.5)
     lv.flank(3, 3, 2.4)
     lv.end_wall()
-    lv.turn_zones()
     lv.coins_spread(3)
     return lv
 
@@ -739,6 +767,8 @@ def level_26():
 def level_27():
     r = Route(0, 0, 0).fwd(18).stop().back_turn(-45, 5.5).back(3.5)
     lv = Level("Angled, in reverse", r).park(2.6, 5.2, reverse_in=True)
+    # The lane ends at a road barrier a few metres past the stop.
+    lv.obstacle("barrier", 18, 0, 4.6)
     lv.flank(2, 2, 2.6, shift=2.6)
     lv.end_wall(length=8)
     lv.coins_spread(3, end_gap=12)
@@ -758,7 +788,6 @@ def level_28():
     lv.park(2.6, 5.2)
     lv.flank(1, 1, 2.8)
     lv.end_wall()
-    lv.turn_zones()
     lv.coins_spread(4)
     return lv
 
@@ -789,7 +818,6 @@ def level_29():
     lv.park(2.5, 5.1, reverse_in=True)
     lv.flank(2, 2, 2.6)
     lv.end_wall()
-    lv.turn_zones()
     lv.coins_spread(5, end_gap=14)
     return lv
 
@@ -801,6 +829,8 @@ def level_30():
     s_lane_end = r.s
     r.left(90, 6).fwd(10).left(90, 6).fwd(12)
     lv = Level("The final", r)
+    # The road straight on at the first turn is closed.
+    lv.obstacle("barrier", 12, -0.5, 8.0)
     slalom(r, lv, cones=3)
     r.fwd(14)
     reverse_bay(r, -1, straight=6.0)
@@ -808,7 +838,6 @@ def level_30():
     lv.park(2.45, 5.0, reverse_in=True)
     lv.flank(3, 3, 2.45)
     lv.end_wall()
-    lv.turn_zones()
     lv.coins_spread(6, end_gap=16)
     return lv
 
@@ -822,14 +851,14 @@ def main():
     for i, make in enumerate(LEVELS, start=1):
         lv = make()
         lv.finish()
-        problems = lv.sweep_problems()
+        problems = lv.sweep_problems() + lv.trigger_problems()
         if problems:
             failed += 1
-            print("level %d: the car's sweep touches: %s" % (i, "; ".join(problems)))
+            print("level %d: %s" % (i, "; ".join(problems)))
         with open(os.path.join(OUT, "%02d.json" % i), "w") as f:
             json.dump(lv.to_json(), f, indent=1)
             f.write("\n")
-    print("%d levels written, %d with sweep problems" % (len(LEVELS), failed))
+    print("%d levels written, %d with sweep or trigger problems" % (len(LEVELS), failed))
     return 1 if failed else 0
 
 
