@@ -13,7 +13,7 @@ void applyDrivingAxes(Input& input, float padSteer, float padDrive) {
     float vertical = held(Key::Up, Key::W) - held(Key::Down, Key::S) + padDrive;
     input.setAxis("Horizontal", std::clamp(horizontal, -1.0f, 1.0f));
     input.setAxis("Vertical", std::clamp(vertical, -1.0f, 1.0f));
-    input.setAxis("Handbrake", held(Key::Space, Key::Space));
+    input.setAxis("Handbrake", input.keyHeld(Key::Space) ? 1.0f : 0.0f);
 }
 
 }  // namespace engine

@@ -3,7 +3,6 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/services/AdNetwork.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 
@@ -18,12 +17,7 @@ bool ScriptPlayer::widgetCentre(const Engine& engine, const std::string& path, V
         if (root->name != rootName || root->isDestroyed()) continue;
         Object* o = rest.empty() ? root : root->find(rest);
         RectTransform* rect = o ? o->getComponent<RectTransform>() : nullptr;
-        Canvas* canvas = rect ? rect->canvas() : nullptr;
-        if (!canvas) continue;
-        Quad q = rect->canvasQuad();
-        Vec2 c = (q[0] + q[1] + q[2] + q[3]) * 0.25f;
-        out = canvas->canvasToScreen(c);
-        return true;
+        if (rect && rect->screenCentre(out)) return true;
     }
     return false;
 }

@@ -49,16 +49,16 @@ SqlitePrefStore::SqlitePrefStore(const std::string& path) {
         bool moved = true;
         for (const char* suffix : companions) moved = moved && renameIfPresent(path + suffix, aside + suffix);
         moved = moved && renameIfPresent(path, aside);
-        if (!moved)
-            for (const char* suffix : companions) renameIfPresent(aside + suffix, path + suffix);
         if (moved) {
             quarantined_ = aside;
             Log::error("saved game at " + path + " is unreadable (" + reason + "); moved it to " + aside +
                        " and started a new one");
             if (open(path) == Opened::Ok) return;
             close();
+        } else {
+            for (const char* suffix : companions) renameIfPresent(aside + suffix, path + suffix);
+            reason += "; it could not be moved aside";
         }
-        reason += "; it could not be moved aside";
     }
     // A file that is only out of reach (no access, locked, no space) is left as it is.
     Log::error("cannot open saved game at " + path + " (" + reason +

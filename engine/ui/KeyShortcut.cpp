@@ -4,7 +4,6 @@
 
 #include "engine/core/Engine.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 
@@ -14,11 +13,10 @@ bool KeyShortcut::reachable(const Button& button) {
     const Object& self = button.object();
     if (!self.activeInHierarchy() || !button.isActiveAndEnabled() || !button.interactable()) return false;
     const auto* rect = self.getComponent<RectTransform>();
-    const Canvas* canvas = rect ? rect->canvas() : nullptr;
     const EventSystem* events = EventSystem::current();
-    if (!canvas || !events) return true;  // nothing on screen to cover it
-    const Quad q = rect->canvasQuad();
-    const Object* hit = events->raycast(canvas->canvasToScreen((q[0] + q[1] + q[2] + q[3]) * 0.25f));
+    Vec2 centre;
+    if (!rect || !events || !rect->screenCentre(centre)) return true;  // nothing on screen to cover it
+    const Object* hit = events->raycast(centre);
     for (const Object* o = hit; o; o = o->parent())
         if (o == &self) return true;  // the button itself or one of its parts
     return false;

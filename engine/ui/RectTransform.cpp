@@ -94,4 +94,12 @@ Canvas* RectTransform::canvas() const {
     return nullptr;
 }
 
+bool RectTransform::screenCentre(Vec2& out) const {
+    const Canvas* c = canvas();
+    if (!c) return false;
+    const Quad q = canvasQuad();
+    out = c->canvasToScreen((q[0] + q[1] + q[2] + q[3]) * 0.25f);
+    return true;
+}
+
 }  // namespace engine

@@ -44,6 +44,8 @@ public:
 
     // The canvas this rect is drawn on (nearest ancestor with one, or itself).
     Canvas* canvas() const;
+    // The rect's centre in window pixels (where a tap on it lands); false off any canvas.
+    bool screenCentre(Vec2& out) const;
 
 private:
     RectFrame parentFrame() const;

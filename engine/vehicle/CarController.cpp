@@ -152,7 +152,7 @@ void CarController::steer(float target, float dt) {
 
 bool CarController::beforeStep(float dt) {
     RigidBody* rb = body();
-    if (!rb || rb->bullet() != &rig_->chassis() || rb->isKinematic()) return false;
+    if (!rigOnBody() || rb->isKinematic()) return false;
     if (gears.empty()) gears = defaultGearTable(maxSpeed);
     gear_ = std::clamp(gear_, 0, static_cast<int>(gears.size()) - 1);
 

@@ -28,7 +28,7 @@ constexpr float kPaintHeight = 0.01f;
 void buildGround(Object& root, const content::Ground& ground, bool night, const ScenePalette& palette) {
     Object& o = child(root, "Ground", ground.pos);
     engine::MeshShape shape{MeshKind::Plane, {ground.size.x, 0, ground.size.y}};
-    shape.cellSize = night ? 2.0f : 5.0f;  // 2 m cells show the lamps' pools of light
+    if (night) shape.cellSize = 2.0f;  // small cells show the lamps' pools of light
     auto& r = draw(o, shape, palette.asphalt);
     r.castShadows = false;
     // One asphalt tile per 4 m.

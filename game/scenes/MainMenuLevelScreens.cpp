@@ -10,7 +10,6 @@
 #include "game/menu/MyClassicModeLevelManager.h"
 #include "game/scenes/MainMenuParts.h"
 #include "game/scenes/UiKit.h"
-#include "game/state/Modes.h"
 
 using namespace engine;
 using namespace ui_kit;
@@ -117,18 +116,18 @@ void buildLevelScreens(MainMenuParts& parts) {
 
     // Until the game has its City scene, a City pick says so instead of loading it,
     // and no ad is offered to unlock a level of it.
-    Engine& engine = parts.canvas->engine();
     Object* comingSoon = parts.cityComingSoon;
+    const bool cityOpen = parts.cityOpen;
     auto& city = levelScreen<MyCityModeLevelSelection>(
-        parts, "CitylevelSelectionPanel", "CITY", parts.cityOpen ? "" : "The City lots open with a coming update.",
-        20, 5, [&engine, comingSoon](MyCityModeLevelSelection& s, int i) {
-            if (engine.scenes().isRegistered(std::string(modes::CityScene))) {
+        parts, "CitylevelSelectionPanel", "CITY", cityOpen ? "" : "The City lots open with a coming update.", 20, 5,
+        [cityOpen, comingSoon](MyCityModeLevelSelection& s, int i) {
+            if (cityOpen) {
                 s.SelectedLevelForCityParking(i);
             } else {
                 comingSoon->setActive(true);
             }
         });
-    if (!parts.cityOpen) {
+    if (!cityOpen) {
         for (Object* ad : city.watchAdLevel) ad->setActive(false);
         city.watchAdLevel.clear();
     }
