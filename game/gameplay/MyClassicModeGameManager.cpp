@@ -10,6 +10,7 @@
 #include "game/audio/MySoundController.h"
 #include "game/gameplay/AdRequests.h"
 #include "game/gameplay/SceneObjects.h"
+#include "game/state/CoinBank.h"
 #include "game/state/Keys.h"
 #include "game/state/LevelChoice.h"
 #include "game/state/Modes.h"
@@ -87,7 +88,7 @@ void MyClassicModeGameManager::awake() {
     setActive(at(levels, level), true);
     Log::debug("playing Classic level " + std::to_string(level + 1));
 
-    if (coinText) coinText->text = std::to_string(Prefs::getInt(keys::Coins));
+    if (coinText) coinText->text = std::to_string(coin_bank::balance());
 
     Object* car = currentCar();
     carController = car ? car->getComponent<CarController>() : nullptr;
@@ -178,7 +179,7 @@ bool MyClassicModeGameManager::finishScore(int& score) const {
 
 void MyClassicModeGameManager::Win() {
     if (int s = 0; finishScore(s)) {
-        addInt(keys::Coins, s);
+        coin_bank::credit(s);
         if (finish2xScoreText) finish2xScoreText->text = std::to_string(2 * s);
         if (finishScoreTmpText) finishScoreTmpText->text = std::to_string(s);
     }
@@ -203,7 +204,7 @@ void MyClassicModeGameManager::Give2XReward() {
     int s = 0;
     if (!finishScore(s)) return;
     doubleCoin = 2 * s;
-    addInt(keys::Coins, doubleCoin);
+    coin_bank::credit(doubleCoin);
     if (finishScoreTmpText) finishScoreTmpText->text = std::to_string(doubleCoin);
 }
 

@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "game/gameplay/ModeManagers.h"
 #include "game/gameplay/SceneObjects.h"
+#include "game/state/CoinBank.h"
 #include "game/state/Keys.h"
 
 using namespace engine;
@@ -39,8 +40,7 @@ void MyCoinsPickUp::onTriggerEnter(Object& other) {
 
 void MyCoinsPickUp::StopParticles() {
     scene_objects::setActive(coinAttractor, false);
-    coin = Prefs::getInt(keys::Coins) + kCoinValue;
-    Prefs::setInt(keys::Coins, coin);
+    coin = coin_bank::credit(kCoinValue);
     mode_managers::withManager([this](auto& m) {
         if (m.coinText) m.coinText->text = std::to_string(coin);
     });

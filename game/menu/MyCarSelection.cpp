@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "game/menu/MenuServices.h"
 #include "game/menu/MyUiController.h"
+#include "game/state/CoinBank.h"
 #include "game/state/Keys.h"
 
 using namespace engine;
@@ -109,7 +110,7 @@ void MyCarSelection::CarsSpecs() {
 void MyCarSelection::buyCar() {
     if (currentCarIndex < 0 || currentCarIndex >= carCount()) return;
     CarsDetails& car = carDetails[currentCarIndex];
-    if (Prefs::getInt(keys::Coins) < car.carPrice) {
+    if (coin_bank::balance() < car.carPrice) {
         setActive(notEnoughCoinsPanel, true);
         Log::debug("You Don't Have Enough Coins to Unlock this Car");
         return;
@@ -119,7 +120,7 @@ void MyCarSelection::buyCar() {
     bool bought = Prefs::transaction([&] {
         Prefs::setInt(keys::carUnlocked(car.carName), 1);
         Prefs::setInt(keys::SelectedCar, currentCarIndex);
-        Prefs::setInt(keys::Coins, Prefs::getInt(keys::Coins) - car.carPrice);
+        coin_bank::spend(car.carPrice);
     });
     if (bought) car.isCarUnlocked = true;  // the next refresh swaps the buttons
 }

@@ -5,6 +5,7 @@
 #include "engine/vehicle/VehicleSettings.h"
 #include "game/audio/MySoundController.h"
 #include "game/menu/MenuServices.h"
+#include "game/state/CoinBank.h"
 #include "game/state/Keys.h"
 #include "game/state/Modes.h"
 
@@ -185,6 +186,5 @@ void MyUiController::FbStart() { menu::openInterstitial(); }
 void MyUiController::GiveReward() { menu::offerReward(RewardAction::of(*this, &MyUiController::Give500Coins)); }
 
 void MyUiController::Give500Coins() {
-    startingScore = Prefs::getInt(keys::Coins) + kRewardCoins;
-    Prefs::setInt(keys::Coins, startingScore);
+    startingScore = coin_bank::credit(kRewardCoins);
 }

@@ -8,6 +8,7 @@
 #include "game/scenes/MainMenuLiveText.h"
 #include "game/scenes/MainMenuParts.h"
 #include "game/scenes/UiKit.h"
+#include "game/state/CoinBank.h"
 #include "game/state/Keys.h"
 #include "game/state/Modes.h"
 
@@ -124,7 +125,7 @@ void buildCoinCounter(MainMenuParts& parts) {
     amount.alignment = TextAlign::MiddleRight;
     auto& live = coin.addComponent<MainMenuLiveText>();
     live.label = &amount;
-    live.source = [] { return std::to_string(Prefs::getInt(keys::Coins)); };
+    live.source = [] { return std::to_string(coin_bank::balance()); };
     coin.setActive(false);
     parts.ui->coin = &coin;
 }
