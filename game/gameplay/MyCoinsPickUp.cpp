@@ -3,10 +3,9 @@
 #include <string>
 
 #include "engine/core/Engine.h"
-#include "game/gameplay/ModeManagers.h"
+#include "game/gameplay/DrivingRun.h"
 #include "game/gameplay/SceneObjects.h"
 #include "game/state/CoinBank.h"
-#include "game/state/Keys.h"
 
 using namespace engine;
 
@@ -31,17 +30,12 @@ void MyCoinsPickUp::onTriggerEnter(Object& other) {
     scene_objects::setActive(coinAttractor, true);
     invoke("StopParticles", kCreditDelaySeconds);
     int r = object().engine().random().range(0, 3);
-    mode_managers::withManager([r](auto& m) {
-        const AudioClip* praise[] = {m.goodJob, m.excellent, m.wow};
-        scene_objects::play(m.audioSource, praise[r]);
-    });
+    if (DrivingRun* run = DrivingRun::ofStoredMode()) run->praise(r);
     object().setActive(false);
 }
 
 void MyCoinsPickUp::StopParticles() {
     scene_objects::setActive(coinAttractor, false);
     coin = coin_bank::credit(kCoinValue);
-    mode_managers::withManager([this](auto& m) {
-        if (m.coinText) m.coinText->text = std::to_string(coin);
-    });
+    if (DrivingRun* run = DrivingRun::ofStoredMode()) run->showBalance(coin);
 }

@@ -1,16 +1,18 @@
 #include "game/gameplay/MyTriggerScript.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/RigidBody.h"
 #include "game/audio/MySoundController.h"
-#include "game/gameplay/ModeManagers.h"
+#include "game/gameplay/MyCityModeGameManager.h"
+#include "game/state/Keys.h"
+#include "game/state/Modes.h"
 #include "game/gameplay/SceneObjects.h"
 #include "game/gameplay/TriggerTags.h"
 
 using namespace engine;
-using mode_managers::withManager;
 using scene_objects::setActive;
 using trigger_tags::Reaction;
 
@@ -20,6 +22,9 @@ constexpr double kTurnArrowSeconds = 1.5;
 constexpr double kInstructionSeconds = 3;
 constexpr double kInstructionLeaveSeconds = 2;
 constexpr double kCelebrationSeconds = 5;
+constexpr double kRespawnHoldSeconds = 0.5;
+constexpr float kRespawnDrag = 100;
+constexpr float kDrivingDrag = 0.01f;
 
 void playSound(const char* name) {
     if (auto* sound = MySoundController::instance) sound->PlaySound(name, true);
@@ -28,8 +33,10 @@ void playSound(const char* name) {
 }  // namespace
 
 const Operations& MyTriggerScript::operations() const {
-    static const auto ops =
-        Operations::of<MyTriggerScript>({{"L1InstructionOff", &MyTriggerScript::L1InstructionOff}});
+    static const auto ops = Operations::of<MyTriggerScript>({
+        {"L1InstructionOff", &MyTriggerScript::L1InstructionOff},
+        {"RespawnButton", &MyTriggerScript::RespawnButton},
+    });
     return ops;
 }
 
@@ -70,8 +77,9 @@ Routine MyTriggerScript::wait() {
 
 void MyTriggerScript::showTurn(Object& zone, bool left) {
     zone.setActive(false);  // each turn zone fires once per run
-    bool shown = withManager([left](auto& m) { setActive(left ? m.turnLeft : m.turnRight, true); });
-    if (!shown) return;
+    DrivingRun* run = DrivingRun::ofStoredMode();
+    if (!run) return;
+    run->showTurn(left, true);
     playSound(left ? "TurnLeft" : "TurnRight");
     startRoutine(left ? TurnLeftImageOff() : TurnRightImageOff());
 }
@@ -82,41 +90,31 @@ Routine MyTriggerScript::TurnRightImageOff() { return turnImageOff(false); }
 
 Routine MyTriggerScript::turnImageOff(bool left) {
     co_await seconds(kTurnArrowSeconds);
-    withManager([left](auto& m) { setActive(left ? m.turnLeft : m.turnRight, false); });
+    if (DrivingRun* run = DrivingRun::ofStoredMode()) run->showTurn(left, false);
 }
 
 void MyTriggerScript::park() {
     if (auto* body = object().getComponent<RigidBody>()) body->setKinematic(true);
+    DrivingRun* run = DrivingRun::ofStoredMode();
+    if (!run || !run->beginParking()) return;  // parked already, or the run is over
     if (!object().children().empty()) object().children().front()->setActive(true);
-    withManager([this](auto& m) {
-        setActive(m.drvCam, false);
-        setActive(m.drvControls, false);
-        setActive(m.drvCanvasObjectsContainer, false);
-        setActive(m.gameplayAllControls, false);
-        setActive(m.steeringWheel, false);
-        startRoutine(ConfettiWork(m.weakAs(&m)));
-    });
+    startRoutine(ConfettiWork(run->weakAs(run)));
 }
 
-template <class Manager>
-Routine MyTriggerScript::ConfettiWork(Weak<Manager> manager) {
-    if (Manager* m = manager.get()) {
-        setActive(scene_objects::at(m->confettiParticles, mode_managers::levelIndexOf(*m)), true);
-        scene_objects::play(m->audioSource, m->cheeringCrowed);
-    }
+Routine MyTriggerScript::ConfettiWork(Weak<DrivingRun> run) {
     co_await seconds(kCelebrationSeconds);
-    // The manager chosen at the start ends the run, whatever the mode is now.
-    if (Manager* m = manager.get()) m->Win();
+    // The run chosen at the start ends, whatever the mode is now.
+    if (DrivingRun* r = run.get()) r->Win();
 }
 
 void MyTriggerScript::sideWall() {
-    int mode = mode_managers::storedMode();
+    int mode = Prefs::getInt(keys::SelectedModeIndex);
     if (mode == modes::Hybrid || mode == modes::Classic) {
         Log::debug("Yaha par fail onn krna hai");
     } else if (mode == modes::City) {
         Log::debug("Yaha par fail on krna hai");
     }
-    withManager(mode, [](auto& m) { m.GameOver(); });
+    if (DrivingRun* run = DrivingRun::ofMode(mode)) run->fail(DrivingRun::LoseReason::Wall);
 }
 
 void MyTriggerScript::checkpoint(Object& zone) {
@@ -124,4 +122,29 @@ void MyTriggerScript::checkpoint(Object& zone) {
     auto* city = MyCityModeGameManager::instance;
     if (city && !zone.children().empty()) city->spawnPoint = &zone.children().front()->transform();
     if (auto* box = zone.getComponent<BoxCollider>()) box->setEnabled(false);
+}
+
+void MyTriggerScript::RespawnButton() {
+    auto* city = MyCityModeGameManager::instance;
+    if (!city || !city->car || !city->rb || !city->spawnPoint || !city->driving()) return;
+    city->car->setEnabled(false);
+    auto& t = object().transform();
+    t.setPose(Vec3{}, Quat{});
+    t.setPosition(city->spawnPoint->position());
+    t.setRotation(city->spawnPoint->rotation());
+    city->rb->setVelocity({});
+    city->rb->setAngularVelocity({});
+    city->rb->setDrag(kRespawnDrag);
+    city->setEnabled(true);
+    city->car->setCurrentSpeed(0);
+    startRoutine(RespawnerCarControlling());
+}
+
+Routine MyTriggerScript::RespawnerCarControlling() {
+    co_await seconds(kRespawnHoldSeconds);
+    auto* city = MyCityModeGameManager::instance;
+    if (!city || !city->car || !city->rb) co_return;
+    city->car->setEnabled(true);
+    city->rb->setDrag(kDrivingDrag);
+    city->car->setCurrentSpeed(0);
 }

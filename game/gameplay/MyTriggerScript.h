@@ -2,11 +2,12 @@
 // The trigger dispatcher on the player car: entering a tagged zone shows an
 // instruction, flashes a turn arrow, moves the respawn point, or ends the level in
 // success (parking spot) or failure (side wall). It keeps no state; every reaction
-// addresses the gameplay manager of the stored mode.
+// addresses the driving run of the stored mode. It also carries the City respawn.
 #include <string>
 
 #include "engine/core/Component.h"
 #include "engine/core/Lifetime.h"
+#include "game/gameplay/DrivingRun.h"
 
 class MyTriggerScript : public engine::Component {
 public:
@@ -15,6 +16,9 @@ public:
 
     // Starts the leave animation of the instruction panel, 3 s after it was shown.
     void L1InstructionOff();
+    // Puts the car back at the City run's respawn point, at rest, and holds it there
+    // for half a second. Nothing without a City manager.
+    void RespawnButton();
 
 private:
     void showInstruction(const std::string& text);
@@ -27,7 +31,7 @@ private:
     engine::Routine TurnRightImageOff();
     engine::Routine turnImageOff(bool left);
     engine::Routine wait();
-    // Confetti and cheer, then the manager's Win 5 s later.
-    template <class Manager>
-    engine::Routine ConfettiWork(engine::Weak<Manager> manager);
+    // Waits out the celebration, then the run's Win.
+    engine::Routine ConfettiWork(engine::Weak<DrivingRun> run);
+    engine::Routine RespawnerCarControlling();
 };

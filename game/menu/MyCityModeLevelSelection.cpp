@@ -6,6 +6,7 @@
 #include "game/menu/MenuServices.h"
 #include "game/menu/MyUiController.h"
 #include "game/state/Keys.h"
+#include "game/state/LevelChoice.h"
 #include "game/state/Modes.h"
 
 using namespace engine;
@@ -29,7 +30,7 @@ void MyCityModeLevelSelection::refresh() {
 }
 
 void MyCityModeLevelSelection::SelectedLevelForCityParking(int no) {
-    MyUiController::CitycurrentLevel = no;
+    level_choice::chooseCity(no);
     Prefs::setInt(keys::CitySelectedLevel, no);
     if (loadingPanel) loadingPanel->setActive(true);
     invoke("EnableLoad", level_screen::kLoadDelay);

@@ -6,7 +6,8 @@
 namespace level_choice {
 
 namespace {
-bool chosenThisProcess = false;
+bool classicChosen = false;
+bool cityChosen = false;
 
 int wrap(int index) {
     return index >= 0 && index < kClassicLevelCount ? index : 0;
@@ -14,13 +15,18 @@ int wrap(int index) {
 }  // namespace
 
 void chooseClassic(int index) {
-    chosenThisProcess = true;
+    classicChosen = true;
     MyUiControllerLevelFields::currentLevel = index;
+}
+
+void chooseCity(int index) {
+    cityChosen = true;
+    MyUiControllerLevelFields::CitycurrentLevel = index;
 }
 
 int resolveClassic() {
     int n;
-    if (chosenThisProcess) {
+    if (classicChosen) {
         n = MyUiControllerLevelFields::currentLevel;
     } else {
         if (!engine::Prefs::hasKey(keys::CurrentLevel)) engine::Prefs::setInt(keys::CurrentLevel, 0);
@@ -31,8 +37,14 @@ int resolveClassic() {
     return n;
 }
 
+int resolveCity() {
+    if (!cityChosen) MyUiControllerLevelFields::CitycurrentLevel = engine::Prefs::getInt(keys::CitySelectedLevel);
+    return MyUiControllerLevelFields::CitycurrentLevel;
+}
+
 void reset() {
-    chosenThisProcess = false;
+    classicChosen = false;
+    cityChosen = false;
     MyUiControllerLevelFields::currentLevel = 0;
     MyUiControllerLevelFields::CitycurrentLevel = 0;
     MyUiControllerLevelFields::hybridCurrentLevel = 0;
