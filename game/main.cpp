@@ -2,7 +2,7 @@
 #include "engine/app/Application.h"
 #include "game/scenes/GameScenes.h"
 #include "game/state/Modes.h"
-#include "tools/autopilot/WindowAutopilot.h"
+#include "game/autopilot/WindowAutopilot.h"
 
 int main(int argc, char** argv) {
     engine::GameDefinition game{std::string(modes::SplashScene), registerGameScenes, {}};

@@ -11,7 +11,7 @@
 #include "game/state/Keys.h"
 #include "game/state/LevelChoice.h"
 #include "game/state/Modes.h"
-#include "tools/autopilot/RouteDriver.h"
+#include "game/autopilot/RouteDriver.h"
 
 namespace autopilot {
 

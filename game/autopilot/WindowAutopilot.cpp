@@ -1,4 +1,4 @@
-#include "tools/autopilot/WindowAutopilot.h"
+#include "game/autopilot/WindowAutopilot.h"
 
 #include <memory>
 
@@ -6,17 +6,14 @@
 #include "engine/core/Log.h"
 #include "engine/services/AdNetwork.h"
 #include "engine/ui/Button.h"
-#include "game/gameplay/CarGiveOnComplete.h"
+#include "game/autopilot/RouteDriver.h"
+#include "game/autopilot/RunLevels.h"
+#include "game/gameplay/DrivingRun.h"
 #include "game/gameplay/MyClassicModeGameManager.h"
-#include "game/scenes/ClassicContent.h"
-#include "game/state/LevelFields.h"
-#include "tools/autopilot/RouteDriver.h"
 
 namespace autopilot {
 
 namespace {
-
-bool shown(const engine::Object* o) { return o && o->activeInHierarchy(); }
 
 class AutopilotSystem : public engine::System {
 public:
@@ -24,9 +21,12 @@ public:
 
     void frameStep(float) override {
         const float dt = engine_.clock().unscaledDeltaTime;
-        auto* manager = MyClassicModeGameManager::instance;
-        if (manager != manager_) begin(manager);
-        if (!manager_) return;
+        // A new run is told by its id: a reloaded scene's manager may reuse the
+        // address of the last one.
+        DrivingRun* run = DrivingRun::ofStoredMode();
+        const std::uint64_t id = run ? run->runId() : 0;
+        if (id != runId_) begin(run, id);
+        if (!run_) return;
         closeAds(dt);
         timer_ += dt;
         switch (phase_) {
@@ -35,18 +35,17 @@ public:
                 break;
             case Phase::Driving:
                 if (driver_) driver_->step(engine_.clock().deltaTime);
-                if (shown(manager_->winPanel) ||
-                    (manager_->onComReward && shown(&manager_->onComReward->object()))) {
+                if (run_->phase() == DrivingRun::Phase::Won) {
                     finish(Phase::Won);
-                } else if (shown(manager_->losePanel)) {
+                } else if (run_->phase() == DrivingRun::Phase::Lost) {
                     finish(Phase::Lost);
                 }
                 break;
             case Phase::Won:
-                if (timer_ > 4 && !adOnScreen()) leave(&MyClassicModeGameManager::nextLevel);
+                if (timer_ > 4 && !adOnScreen()) leave(&DrivingRun::playNext);
                 break;
             case Phase::Lost:
-                if (timer_ > 3 && !adOnScreen()) leave(&MyClassicModeGameManager::Retry);
+                if (timer_ > 3 && !adOnScreen()) leave(&DrivingRun::playAgain);
                 break;
             case Phase::Leaving: break;  // the scene reloads; a new manager begins again
         }
@@ -56,13 +55,14 @@ private:
     enum class Phase { Starting, Driving, Won, Lost, Leaving };
 
     // Presses the panel's button once; the load takes a few frames.
-    void leave(void (MyClassicModeGameManager::*button)()) {
+    void leave(void (DrivingRun::*button)()) {
         phase_ = Phase::Leaving;
-        (manager_->*button)();
+        (run_->*button)();
     }
 
-    void begin(MyClassicModeGameManager* manager) {
-        manager_ = manager;
+    void begin(DrivingRun* run, std::uint64_t id) {
+        run_ = run;
+        runId_ = id;
         driver_.reset();
         phase_ = Phase::Starting;
         timer_ = 0;
@@ -70,27 +70,24 @@ private:
     }
 
     void startDriving() {
-        if (manager_->PrivacyPanel) manager_->PrivacyPanel->setActive(false);
-        if (manager_->startKillEngineBtn) {
-            if (auto* start = manager_->startKillEngineBtn->getComponent<engine::Button>()) start->click();
+        if (auto* classic = dynamic_cast<MyClassicModeGameManager*>(run_); classic && classic->PrivacyPanel) {
+            classic->PrivacyPanel->setActive(false);
         }
-        const int n = MyUiControllerLevelFields::currentLevel;
-        const auto& levels = classicContent().levels;
-        const auto index = static_cast<std::size_t>(manager_->currentCarIndex);
-        engine::Object* car = index < manager_->cars.size() ? manager_->cars[index] : nullptr;
-        auto* controller = car ? car->getComponent<engine::CarController>() : nullptr;
-        if (n < 0 || n >= static_cast<int>(levels.size()) || !controller) return;
-        driver_ = std::make_unique<RouteDriver>(legsOf(levels[static_cast<std::size_t>(n)]),
-                                                *controller, engine_.input());
+        if (run_->startKillEngineBtn) {
+            if (auto* start = run_->startKillEngineBtn->getComponent<engine::Button>()) start->click();
+        }
+        const content::LevelData* level = levelOf(*run_);
+        engine::CarController* controller = run_->currentController();
+        if (!level || !controller) return;
+        driver_ = std::make_unique<RouteDriver>(legsOf(*level), *controller, engine_.input());
         engine_.input().setProgramDriven(true);
         phase_ = Phase::Driving;
         timer_ = 0;
-        engine::Log::debug("autopilot: driving level " + std::to_string(n + 1));
+        engine::Log::debug("autopilot: driving level " + std::to_string(run_->levelIndex() + 1));
     }
 
     void finish(Phase phase) {
-        engine::Log::debug(std::string("autopilot: level ") +
-                           std::to_string(MyUiControllerLevelFields::currentLevel + 1) +
+        engine::Log::debug(std::string("autopilot: level ") + std::to_string(run_->levelIndex() + 1) +
                            (phase == Phase::Won ? " won" : " lost"));
         engine_.input().setAxis("Horizontal", 0);
         engine_.input().setAxis("Vertical", 0);
@@ -112,7 +109,8 @@ private:
     }
 
     engine::Engine& engine_;
-    MyClassicModeGameManager* manager_ = nullptr;
+    DrivingRun* run_ = nullptr;
+    std::uint64_t runId_ = 0;
     std::unique_ptr<RouteDriver> driver_;
     Phase phase_ = Phase::Starting;
     float timer_ = 0;

@@ -1,4 +1,4 @@
-#include "tools/autopilot/RouteDriver.h"
+#include "game/autopilot/RouteDriver.h"
 
 #include <algorithm>
 #include <cmath>
