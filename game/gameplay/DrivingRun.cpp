@@ -64,6 +64,8 @@ CarController* DrivingRun::currentController() const {
 
 void DrivingRun::startRun() {
     runId_ = ++nextRunId;
+    // The steering layout chosen in the menu holds from the first run of a process on.
+    if (Prefs::hasKey(keys::DRVControls)) VehicleSettings::current().setMobileController(Prefs::getInt(keys::DRVControls));
     audioSource = &object().addComponent<AudioSource>();
     audioSource->spatialBlend = 0;
     audioSource->playOnAwake = false;

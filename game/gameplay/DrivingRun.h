@@ -149,7 +149,9 @@ protected:
     virtual void grantPaint(int id) { paintCar(id); }
 
     // Set-up steps the managers share.
-    void startRun();  // a new run id, the 2D audio source, time scale untouched
+    // A new run id, the stored steering layout applied, the 2D audio source; the time
+    // scale untouched.
+    void startRun();
     int selectedCarIndex() const;  // "SelectedCar", or 0 when it names no entry of `cars`
     void showSelectedCar();
     void placeCarAt(int level);  // the car on the level's start marker

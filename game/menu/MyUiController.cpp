@@ -60,10 +60,9 @@ void MyUiController::awake() {
 void MyUiController::SetLevels() {
     if (!Prefs::hasKey(keys::Unlocks)) Prefs::setInt(keys::Unlocks, 0);
     if (!Prefs::hasKey(keys::CityUnlocks)) Prefs::setInt(keys::CityUnlocks, 0);
-    if (!Prefs::hasKey(keys::DRVControls)) {
-        Prefs::setInt(keys::DRVControls, kControlsButtons);
-        VehicleSettings::current().mobileController = MobileController::TouchButtons;
-    }
+    // The stored layout holds from start-up, so the settings and the car agree.
+    if (!Prefs::hasKey(keys::DRVControls)) Prefs::setInt(keys::DRVControls, kControlsButtons);
+    VehicleSettings::current().setMobileController(Prefs::getInt(keys::DRVControls));
 }
 
 void MyUiController::start() {

@@ -116,13 +116,42 @@ TEST_F(ClassicManagerTest, WinShowsTheCarRewardStageOfTheLevel) {
     }
 }
 
-TEST_F(ClassicManagerTest, GameOverFreezesTheCarAndShowsTheLosePanelEachTime) {
-    load();
-    for (int call = 0; call < 2; ++call) {
-        manager().call("GameOver");
-        EXPECT_TRUE(manager().losePanel->activeSelf());
-        EXPECT_TRUE(scene.body().isKinematic());
+TEST_F(ClassicManagerTest, ARunEndsOnceWhicheverEndComesFirst) {
+    struct Case {
+        const char* first;
+        const char* second;
+        bool won;
+    } cases[] = {{"GameOver", "Win", false}, {"Win", "GameOver", true}, {"GameOver", "GameOver", false},
+                 {"Win", "Win", true}};
+    for (auto c : cases) {
+        load();
+        Prefs::setInt(keys::Coins, 100);
+        manager().call(c.first);
+        manager().call(c.second);
+        EXPECT_TRUE(scene.body().isKinematic()) << c.first << " then " << c.second;
+        EXPECT_EQ(manager().losePanel->activeSelf(), !c.won) << c.first << " then " << c.second;
+        EXPECT_EQ(manager().winPanel->activeSelf(), c.won) << c.first << " then " << c.second;
+        EXPECT_EQ(coins(), c.won ? 103 : 100) << "paid once, and never after a failure";
+        EXPECT_EQ(manager().phase(), c.won ? DrivingRun::Phase::Won : DrivingRun::Phase::Lost);
     }
+}
+
+TEST_F(ClassicManagerTest, AParkedCarCannotFailAndEveryRunHasANewId) {
+    load();
+    const auto first = manager().runId();
+    ASSERT_TRUE(manager().beginParking());
+    EXPECT_FALSE(manager().beginParking()) << "parks once";
+    manager().GameOver();
+    EXPECT_FALSE(manager().losePanel->activeSelf()) << "a parked run cannot fail";
+    manager().Win();
+    EXPECT_TRUE(manager().winPanel->activeSelf());
+    for (int reload = 0; reload < 3; ++reload) {
+        const auto before = manager().runId();
+        manager().Retry();
+        frames(3);
+        EXPECT_GT(manager().runId(), before) << "a reloaded run is told apart even at the same address";
+    }
+    EXPECT_GT(manager().runId(), first);
 }
 
 TEST_F(ClassicManagerTest, WinAndPauseOpenTheInterstitialPanelOfTheAdService) {
@@ -155,6 +184,10 @@ TEST_F(ClassicManagerTest, DoublingAfterATwoHitWinPaysTwiceTheAmountOnceTheRewar
     EXPECT_EQ(coins(), 13);
     EXPECT_EQ(manager().doubleCoin, 2);
     EXPECT_EQ(manager().finishScoreTmpText->text, "2");
+    EXPECT_EQ(manager().coinText->text, "13") << "the counter shows the balance after the payout";
+
+    manager().Give2XReward();  // a second doubling ad
+    EXPECT_EQ(coins(), 13) << "the double is paid once per run";
 }
 
 TEST_F(ClassicManagerTest, NextLevelAndTheSkipRewardRaiseUnlocksOnceAndPlayTheFollowingLevel) {

@@ -29,7 +29,8 @@ TEST_F(MainMenuTest, ALaterWakeKeepsTheControlsSettingAndTheBalanceAndOpensOnThe
     Prefs::setInt(keys::DRVControls, 2);
     Prefs::setInt(keys::Coins, 120);
     Prefs::setInt(keys::privacy, 1);
-    VehicleSettings::of(engine()).mobileController = MobileController::SteeringWheel;
+    // A restart: the package is back at its default; the stored wheel is applied.
+    VehicleSettings::of(engine()).mobileController = MobileController::TouchButtons;
     Time::setTimeScale(0);  // a paused driving scene
     MyUiController& ui = makeMenu();
     EXPECT_EQ(VehicleSettings::of(engine()).mobileController, MobileController::SteeringWheel);
