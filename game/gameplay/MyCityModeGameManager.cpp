@@ -72,7 +72,7 @@ void MyCityModeGameManager::awake() {
     const int level = level_choice::resolveCity();
     if (level < 0 || level >= levelCount()) {
         // Past the last level (or a stored index that names none): the City is done.
-        if (level >= 0 && level != levelCount()) Log::warning("City level index " + std::to_string(level) + " names no level");
+        if (level != levelCount()) Log::warning("City level index " + std::to_string(level) + " names no level");
         for (Object* root : levelsCityMode) setActive(root, false);
         leftForTheMenu_ = true;
         object().engine().scenes().load(std::string(modes::MainMenuScene));
