@@ -168,12 +168,14 @@ void buildTutorials(Object& container, const std::array<content::Tutorial, 3>& t
     }
 }
 
-void buildPausePanel(Object& canvas, DrivingScreen& s) {
+void buildPausePanel(Object& canvas, DrivingScreen& s, bool roomForPaint) {
     Object& p = panel(canvas, "PauseMenu", colors::dim);
-    Object& c = card(p, {760, 640}, "PAUSED", colors::card);
-    s.resume = &button(c, "ResumeButton", At::Center, {0, 90}, {520, 120}, "RESUME", colors::green);
-    s.pauseRestart = &button(c, "RestartButton", At::Center, {0, -50}, {520, 120}, "RESTART", colors::orange);
-    s.pauseHome = &button(c, "HomeButton", At::Center, {0, -190}, {520, 120}, "MAIN MENU", colors::blue);
+    Object& c = card(p, {760, roomForPaint ? 900.0f : 640.0f}, "PAUSED", colors::card);
+    const float lift = roomForPaint ? 110 : 0;  // the paint offers sit under the buttons
+    s.resume = &button(c, "ResumeButton", At::Center, {0, 90 + lift}, {520, 120}, "RESUME", colors::green);
+    s.pauseRestart =
+        &button(c, "RestartButton", At::Center, {0, -50 + lift}, {520, 120}, "RESTART", colors::orange);
+    s.pauseHome = &button(c, "HomeButton", At::Center, {0, -190 + lift}, {520, 120}, "MAIN MENU", colors::blue);
     s.pauseMenu = &p;
 }
 
@@ -274,16 +276,53 @@ void buildCarRewardPanel(Object& canvas, DrivingScreen& s) {
 
 void buildLosePanel(Object& canvas, DrivingScreen& s) {
     Object& p = panel(canvas, "LosePanel", colors::dim);
-    Object& c = card(p, {900, 700}, "LEVEL FAILED", colors::card);
-    s.loseRetry = &button(c, "RetryButton", At::Center, {0, 80}, {560, 120}, "RETRY", colors::green);
-    s.loseSkip = &button(c, "SkipButton", At::Center, {0, -60}, {560, 120}, "SKIP LEVEL (AD)", colors::orange);
-    s.loseHome = &button(c, "HomeButton", At::Center, {0, -200}, {560, 120}, "MAIN MENU", colors::blue);
+    Object& c = card(p, {900, 760}, "LEVEL FAILED", colors::card);
+    // Why the run ended; the run writes it.
+    s.loseReason = &label(c, "Reason", At::Top, {0, -160}, {820, 70}, "", 40, colors::gold);
+    s.loseRetry = &button(c, "RetryButton", At::Center, {0, 40}, {560, 120}, "RETRY", colors::green);
+    s.loseSkip = &button(c, "SkipButton", At::Center, {0, -100}, {560, 120}, "SKIP LEVEL (AD)", colors::orange);
+    s.loseHome = &button(c, "HomeButton", At::Center, {0, -240}, {560, 120}, "MAIN MENU", colors::blue);
     s.losePanel = &p;
+}
+
+// The City's HUD: the countdown under the hearts, the instruction banner under it, the
+// respawn button under the coins.
+void buildCityHud(Object& canvas, DrivingScreen& s) {
+    Object& clock = image(canvas, "CountDownBox", At::Top, {0, -130}, {240, 80}, colors::dim).object();
+    s.countDown = &label(clock, "CountDown", At::Center, {0, 0}, {240, 80}, "00:00", 50, colors::white);
+
+    Object& banner = image(canvas, "InstructionPanel", At::Top, {0, -230}, {1300, 120}, colors::dim).object();
+    s.instructionText = &label(banner, "Text", At::Center, {0, 0}, {1260, 110}, "", 42, colors::gold);
+    auto shown = std::make_shared<engine::AnimationClip>("Shown");
+    shown->scale("", {{0, {0.8f, 0.8f, 1}}, {0.15f, {1, 1, 1}}});
+    auto leave = std::make_shared<engine::AnimationClip>("Leave");
+    leave->scale("", {{0, {1, 1, 1}}, {0.4f, {1, 0, 1}}});
+    auto controller = std::make_shared<engine::AnimatorController>();
+    controller->boolParameter("instructioncheck").state("Shown", shown).state("Leave", leave);
+    controller->transition("Shown", "Leave", {{"instructioncheck", true}});
+    banner.addComponent<engine::Animator>().controller = controller;
+    banner.setActive(false);
+    s.instructionPanel = &banner;
+
+    s.respawn = &button(*s.gameplayAllControls, "RespawnButton", At::TopLeft, {30, -140}, {300, 100}, "RESPAWN",
+                        colors::blue, 40);
+}
+
+// Paint offers in the pause menu: a rewarded ad paints the car for the rest of the level.
+void buildPaintOffers(DrivingScreen& s) {
+    Object& card = *s.resume->object().parent();
+    label(card, "PaintLabel", At::Bottom, {0, 150}, {700, 60}, "PAINT YOUR CAR (AD)", 36);
+    const Color paints[3] = {{0.85f, 0.08f, 0.08f, 1}, {1, 0.92f, 0.02f, 1}, {0.1f, 0.3f, 0.9f, 1}};
+    const char* names[3] = {"PaintRed", "PaintYellow", "PaintBlue"};
+    for (int i = 0; i < 3; ++i) {
+        s.paintOffers[static_cast<std::size_t>(i)] =
+            &button(card, names[i], At::Bottom, {-180.0f + 180 * i, 50}, {140, 90}, "", paints[i]);
+    }
 }
 
 }  // namespace
 
-DrivingScreen buildDrivingScreen(engine::Engine& engine, const std::array<content::Tutorial, 3>& tutorials) {
+DrivingScreen buildDrivingScreen(engine::Engine& engine, const DrivingScreenParts& parts) {
     DrivingScreen s;
     Object& canvas = engine.create("DrivingCanvas");
     canvas.addComponent<engine::Canvas>();
@@ -292,12 +331,14 @@ DrivingScreen buildDrivingScreen(engine::Engine& engine, const std::array<conten
     buildHud(canvas, s);
     buildGameplayControls(canvas, s);
     buildDrivingControls(canvas, s);
-    buildTutorials(*s.drvCanvasObjectsContainer, tutorials, s);
-    buildPausePanel(canvas, s);
+    if (parts.classic) buildTutorials(*s.drvCanvasObjectsContainer, parts.tutorials, s);
+    if (parts.city) buildCityHud(canvas, s);
+    buildPausePanel(canvas, s, parts.city);
+    if (parts.city) buildPaintOffers(s);
     buildWinPanel(canvas, s);
-    buildCarRewardPanel(canvas, s);
+    if (parts.classic) buildCarRewardPanel(canvas, s);
     buildLosePanel(canvas, s);
-    buildPrivacyPanel(canvas, s);
+    if (parts.classic) buildPrivacyPanel(canvas, s);
     buildLoadingPanel(canvas, s);
     return s;
 }

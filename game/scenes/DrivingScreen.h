@@ -1,8 +1,9 @@
 #pragma once
-// The driving screen of the Classic scene: the HUD (coins, hearts, turn arrows, pause,
-// gear selector, engine-start button, pedals and steering), the tutorial overlays, and
-// the pause, privacy, loading, win, car-reward and lose panels. It only builds the
-// widgets; the scene wires them to the gameplay manager.
+// The driving screen of every driving scene: the HUD (coins, hearts, turn arrows, pause,
+// gear selector, engine-start button, pedals and steering) and the pause, loading, win
+// and lose panels, plus the parts a mode asks for: Classic's tutorial overlays, privacy
+// notice and car-reward panel, the City's countdown, instruction banner, respawn button
+// and paint offers. It only builds the widgets; the scene wires them to its manager.
 #include <array>
 #include <string>
 
@@ -26,6 +27,13 @@ struct BonusMeter {
     engine::Object* arrow = nullptr;  // carries an animator and a disabled 2D box
     std::array<engine::Object*, 4> zones{};  // "2x" .. "5x"
     engine::Button* watchVideo = nullptr;
+};
+
+// The parts a mode's screen has beyond the common ones.
+struct DrivingScreenParts {
+    std::array<content::Tutorial, 3> tutorials{};  // Classic levels 1 to 3
+    bool classic = false;  // tutorials, the privacy notice, the car-reward panel
+    bool city = false;     // countdown, instruction banner, respawn, paint offers
 };
 
 struct DrivingScreen {
@@ -72,7 +80,13 @@ struct DrivingScreen {
     engine::Button* loseRetry = nullptr;
     engine::Button* loseSkip = nullptr;
     engine::Button* loseHome = nullptr;
+    engine::Text* loseReason = nullptr;
+    // City parts.
+    engine::Text* countDown = nullptr;
+    engine::Object* instructionPanel = nullptr;  // its animator leaves on "instructioncheck"
+    engine::Text* instructionText = nullptr;
+    engine::Button* respawn = nullptr;
+    std::array<engine::Button*, 3> paintOffers{};  // red, yellow, blue
 };
 
-// The tutorials of levels 1 to 3: their texts and the control each hand points at.
-DrivingScreen buildDrivingScreen(engine::Engine& engine, const std::array<content::Tutorial, 3>& tutorials);
+DrivingScreen buildDrivingScreen(engine::Engine& engine, const DrivingScreenParts& parts);

@@ -52,6 +52,7 @@ PlayerCar buildPlayerCar(engine::Engine& engine, const content::CarData& car, co
 
     auto paint = engine::makeMaterial(car.name + "_paint", car.color);
     auto parts = engine::buildCarModel(root, shape, paint);
+    built.paint = paint;
 
     const float boxHeight = height - shape.groundClearance;
     solid(root, {shape.width, boxHeight, shape.length}, {0, shape.groundClearance + boxHeight / 2, 0});

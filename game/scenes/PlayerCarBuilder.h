@@ -3,6 +3,7 @@
 // a body-sized box, the car controller on four raycast wheels, tagged "Player". Its
 // first child is the sign shown when the car has parked.
 #include "engine/core/Engine.h"
+#include "engine/graphics/Material.h"
 #include "engine/vehicle/CarController.h"
 #include "game/content/CarData.h"
 #include "game/scenes/ScenePalette.h"
@@ -10,6 +11,7 @@
 struct PlayerCar {
     engine::Object* root = nullptr;
     engine::CarController* controller = nullptr;
+    engine::MaterialRef paint;  // the body's paint, shared by its parts
 };
 
 PlayerCar buildPlayerCar(engine::Engine& engine, const content::CarData& car, const ScenePalette& palette);

@@ -1,0 +1,34 @@
+#pragma once
+// What every driving scene builds and wires the same way around its manager: the
+// player cars, the cameras, the driving screen's common widgets and buttons, the
+// hearts, the input feeding the car, and the run's sounds.
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/vehicle/FollowCamera.h"
+#include "game/content/CarData.h"
+#include "game/gameplay/DrivingRun.h"
+#include "game/scenes/DrivingScreen.h"
+#include "game/scenes/ScenePalette.h"
+
+// The names a mode gives the operations its common buttons call.
+struct DrivingOperations {
+    const char* click = "PlayButtonClick";
+    const char* next = "nextLevel";
+};
+
+// One car per entry, each with the trigger dispatcher, hidden until the manager shows
+// the selected one; their paints go to the run for the paint rewards.
+void addPlayerCars(engine::Engine& engine, const std::vector<content::CarData>& cars, const ScenePalette& palette,
+                   DrivingRun& run);
+
+// The driving camera, and a wider one behind it that takes over when the driving
+// camera is switched off on parking success; the driving one is the run's.
+void addDrivingCameras(engine::Engine& engine, DrivingRun& run);
+
+// The common widgets into the run's fields, their buttons to its operations, the hearts,
+// the input components, Esc / pad B for pause and resume, and the bonus meter.
+void wireDrivingScreen(const DrivingScreen& screen, DrivingRun& run, const DrivingOperations& ops);
+
+// The cheer, the praise clips and the hit sound.
+void wireDrivingSounds(engine::Engine& engine, DrivingRun& run);
