@@ -76,7 +76,7 @@ void MyClassicModeGameManager::awake() {
     if (!Prefs::hasKey(keys::SelectedCar)) Prefs::setInt(keys::SelectedCar, 0);
     currentCarIndex = selectedCarIndex();
 
-    int mode = Prefs::getInt(keys::SelectedModeIndex);
+    int mode = modes::selected();
     if (mode != modes::Hybrid && mode != modes::Classic) return;
 
     int level = level_choice::resolveClassic();

@@ -5,8 +5,10 @@
 
 void SplashSceneDisabler::start() { invoke("SplashOfff", 5); }
 
+// Straight into driving, in the scene of the mode played last (the City's lots after a
+// City run, the Classic lot otherwise).
 void SplashSceneDisabler::SplashOfff() {
-    object().engine().scenes().loadAsync(std::string(modes::ClassicScene));
+    object().engine().scenes().loadAsync(std::string(modes::sceneOf(modes::selected())));
 }
 
 const engine::Operations& SplashSceneDisabler::operations() const {

@@ -13,4 +13,11 @@ inline constexpr std::string_view MainMenuScene = "MainMenu";
 inline constexpr std::string_view ClassicScene = "ClassicParking";
 inline constexpr std::string_view CityScene = "CityParking";
 
+// The stored mode index, read where a run of the game begins (the start-up path, the
+// driving scene's set-up). A value that names no mode (a hand-edited or foreign saved
+// game) is replaced by Classic, with one log line, so every component agrees on it.
+int selected();
+// The driving scene a mode plays in.
+std::string_view sceneOf(int mode);
+
 }  // namespace modes
