@@ -7,6 +7,7 @@
 #include "engine/physics/RigidBody.h"
 #include "game/audio/MySoundController.h"
 #include "game/gameplay/MyCityModeGameManager.h"
+#include "game/gameplay/PassengerStop.h"
 #include "game/state/Keys.h"
 #include "game/state/Modes.h"
 #include "game/gameplay/SceneObjects.h"
@@ -94,8 +95,13 @@ Routine MyTriggerScript::turnImageOff(bool left) {
 }
 
 void MyTriggerScript::park() {
-    if (auto* body = object().getComponent<RigidBody>()) body->setKinematic(true);
     DrivingRun* run = DrivingRun::ofStoredMode();
+    if (run && run->driving() && PassengerStop::waiting(object().engine()) > 0) {
+        // The bay is the drop-off: without the passenger aboard it does not count.
+        showInstruction(std::string(trigger_tags::instructionText("PickupThePassenger")));
+        return;
+    }
+    if (auto* body = object().getComponent<RigidBody>()) body->setKinematic(true);
     if (!run || !run->beginParking()) return;  // parked already, or the run is over
     if (!object().children().empty()) object().children().front()->setActive(true);
     startRoutine(ConfettiWork(run->weakAs(run)));

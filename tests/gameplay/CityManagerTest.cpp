@@ -152,6 +152,38 @@ TEST_F(CityManagerTest, RespawnPutsTheCarAtTheLastCheckpointAtRestAndHoldsItHalf
     EXPECT_LT(body.velocity().length(), 0.01f) << "at rest";
 }
 
+TEST_F(CityManagerTest, TheBayCountsOnlyWithThePassengerAboardWhoBoardsOnlyForACarStandingStill) {
+    load(2);
+    build([&] { addPassenger(); });
+    frames(1);
+    ASSERT_TRUE(driveInto(*scene.parkZone, [&] { return manager().instructionPanel->activeSelf(); }));
+    EXPECT_EQ(manager().instructionPanelText->text, "Pickup the Passenger from Marked place");
+    EXPECT_FALSE(scene.body().isKinematic()) << "no park without the passenger";
+    EXPECT_EQ(manager().phase(), DrivingRun::Phase::Driving);
+
+    // Through the stop at speed: nobody boards.
+    const Vec3 stop = scene.passengerStop->transform().position();
+    scene.car->transform().setPose({stop.x, kCarHeight, stop.z - 8}, Quat{});
+    scene.controller().setBrakeInput(0);
+    scene.controller().setCurrentSpeed(30);
+    advance(1.5);
+    EXPECT_TRUE(scene.passenger->activeSelf());
+    backOff(*scene.passengerStop, 20);  // out of the zone: the wait starts over
+    frames(2);
+    // Standing still in it for a second and a half boards the passenger.
+    scene.car->transform().setPose({stop.x, kCarHeight, stop.z}, Quat{});
+    scene.body().setVelocity({});
+    scene.controller().setBrakeInput(1);
+    advance(1.0);
+    EXPECT_TRUE(scene.passenger->activeSelf()) << "not yet";
+    advance(1.0);
+    EXPECT_FALSE(scene.passenger->activeSelf());
+    EXPECT_TRUE(scene.passengerStop->getComponent<PassengerStop>()->aboard());
+
+    ASSERT_TRUE(driveInto(*scene.parkZone, [&] { return scene.body().isKinematic(); }));
+    EXPECT_EQ(manager().phase(), DrivingRun::Phase::Parking);
+}
+
 TEST_F(CityManagerTest, APaintOfferAsksOneAdPerColourAndRepaintsTheCarWhenWatched) {
     AdManager_KX& ads = makeService();
     load(3);
