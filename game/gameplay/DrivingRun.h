@@ -92,6 +92,8 @@ public:
     // The level index this run plays, and how many the mode has.
     virtual int levelIndex() const = 0;
     virtual int levelCount() const = 0;
+    // The root object of the level played.
+    virtual engine::Object* levelRoot() const = 0;
     engine::Object* currentCar() const;
     engine::CarController* currentController() const;
 

@@ -63,6 +63,8 @@ int MyCityModeGameManager::levelIndex() const { return storedLevelIndex(); }
 
 int MyCityModeGameManager::levelCount() const { return level_choice::kCityLevelCount; }
 
+Object* MyCityModeGameManager::levelRoot() const { return at(levelsCityMode, levelIndex()); }
+
 void MyCityModeGameManager::awake() {
     if (wheelChosen()) setActive(steeringWheel, false);  // shown when driving starts
     currentCarIndex = selectedCarIndex();

@@ -59,6 +59,7 @@ public:
 
     int levelIndex() const override;
     int levelCount() const override;
+    engine::Object* levelRoot() const override;
     void playNext() override { nextLevelCityMode(); }
     void playAgain() override { Retry(); }
 

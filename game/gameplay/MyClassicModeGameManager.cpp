@@ -12,6 +12,7 @@
 #include "game/state/Modes.h"
 
 using namespace engine;
+using scene_objects::at;
 using scene_objects::setActive;
 
 namespace {
@@ -66,6 +67,8 @@ const Operations& MyClassicModeGameManager::operations() const {
 int MyClassicModeGameManager::levelIndex() const { return storedLevelIndex(); }
 
 int MyClassicModeGameManager::levelCount() const { return level_choice::kClassicLevelCount; }
+
+Object* MyClassicModeGameManager::levelRoot() const { return at(levels, levelIndex()); }
 
 void MyClassicModeGameManager::awake() {
     // The privacy notice shows on the first visit only.

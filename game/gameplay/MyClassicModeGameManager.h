@@ -37,6 +37,7 @@ public:
 
     int levelIndex() const override;
     int levelCount() const override;
+    engine::Object* levelRoot() const override;
     void playNext() override { nextLevel(); }
     void playAgain() override { Retry(); }
 

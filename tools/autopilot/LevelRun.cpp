@@ -5,8 +5,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
-#include "game/gameplay/MyClassicModeGameManager.h"
-#include "game/scenes/ClassicContent.h"
+#include "game/autopilot/RunLevels.h"
+#include "game/gameplay/DrivingRun.h"
 #include "game/scenes/ClassicScene.h"
 #include "game/state/Keys.h"
 #include "game/state/LevelChoice.h"
@@ -20,8 +20,6 @@ namespace {
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr double kSettleSeconds = 1.0;
 constexpr double kWinWaitSeconds = 8.0;  // the success sequence takes 5 s
-
-bool active(const engine::Object* o) { return o && o->activeInHierarchy(); }
 
 int coinsLeft(const engine::Object& level) {
     int n = 0;
@@ -55,36 +53,38 @@ std::string RunResult::line() const {
     return passed() ? std::string(buf) : std::string(buf) + "  " + where;
 }
 
+int levelCount(int mode) { return mode == modes::City ? 0 : level_choice::kClassicLevelCount; }
+
 RunResult runLevel(int level, const RunOptions& options) {
     RunResult result;
     result.level = level;
     char buf[200];
-    const auto& data = classicContent().levels.at(static_cast<std::size_t>(level - 1));
 
     engine::Engine engine;
     registerClassicScene(engine);
-    engine::Prefs::setInt(keys::SelectedModeIndex, modes::Classic);
+    engine::Prefs::setInt(keys::SelectedModeIndex, options.mode);
     engine::Prefs::setInt(keys::CurrentLevel, level - 1);
     engine::Prefs::setInt(keys::SelectedCar, options.car);
     engine::Prefs::setInt(keys::Privacy, 1);
     level_choice::reset();
-    engine.scenes().loadNow(std::string(modes::ClassicScene));
-
-    auto* manager = MyClassicModeGameManager::instance;
+    engine.scenes().loadNow(std::string(modes::sceneOf(options.mode)));
     engine.run(static_cast<int>(kSettleSeconds / kFrame), kFrame);
-    manager = MyClassicModeGameManager::instance;
-    if (!manager) return result;
-    engine::Object* car = manager->cars.at(static_cast<std::size_t>(options.car));
-    engine::Object* root = manager->levels.at(static_cast<std::size_t>(level - 1));
+
+    DrivingRun* run = DrivingRun::ofMode(options.mode);
+    const content::LevelData* data = run ? levelOf(*run) : nullptr;
+    engine::Object* car = run ? run->currentCar() : nullptr;
+    engine::Object* root = run ? run->levelRoot() : nullptr;
+    if (!data || !car || !root) return result;
     result.coinsOnRoute = coinsLeft(*root);
-    if (auto* start = manager->startKillEngineBtn ? manager->startKillEngineBtn->getComponent<engine::Button>() : nullptr) {
+    if (auto* start = run->startKillEngineBtn ? run->startKillEngineBtn->getComponent<engine::Button>() : nullptr) {
         start->click();
     }
 
-    RouteDriver driver(legsOf(data), *car->getComponent<engine::CarController>(), engine.input());
+    RouteDriver driver(legsOf(*data), *car->getComponent<engine::CarController>(), engine.input());
     double routeLength = 0;
-    for (std::size_t i = 1; i < data.route.size(); ++i) {
-        routeLength += std::hypot(data.route[i].x - data.route[i - 1].x, data.route[i].z - data.route[i - 1].z);
+    const auto& route = data->route;
+    for (std::size_t i = 1; i < route.size(); ++i) {
+        routeLength += std::hypot(route[i].x - route[i - 1].x, route[i].z - route[i - 1].z);
     }
     const double limit = 30 + routeLength / 0.8;
     double t = 0, doneAt = -1;
@@ -100,11 +100,11 @@ RunResult runLevel(int level, const RunOptions& options) {
                         p.y, car->transform().rotation().yaw() / engine::kDegToRad, cc->steerInput(),
                         cc->forwardSpeed() / 3.6f, engine.input().getAxis("Vertical"));
         }
-        if (active(manager->winPanel) || (manager->onComReward && active(&manager->onComReward->object()))) {
+        if (run->phase() == DrivingRun::Phase::Won) {
             result.outcome = Outcome::Win;
             break;
         }
-        if (active(manager->losePanel)) {
+        if (run->phase() == DrivingRun::Phase::Lost) {
             result.outcome = Outcome::GameOver;
             break;
         }
@@ -114,15 +114,15 @@ RunResult runLevel(int level, const RunOptions& options) {
         }
     }
     result.parked = sign->activeSelf();
-    result.hits = manager->collisionsCount;
+    result.hits = run->collisionsCount;
     result.coins = result.coinsOnRoute - coinsLeft(*root);
     result.seconds = t;
     result.worstDeviation = driver.worstDeviation();
-    const engine::Transform& bay = manager->levels[static_cast<std::size_t>(level - 1)]->find("ParkZone")->transform();
+    const engine::Transform& bay = root->find("ParkZone")->transform();
     const engine::Vec3 local = bay.inverseTransformPoint(car->transform().position());
     const float turn = (car->transform().rotation().yaw() - bay.rotation().yaw()) / engine::kDegToRad;
     std::snprintf(buf, sizeof buf, "car in bay frame: across %.2f along %.2f, turned %.1f deg; trigger %.2f x %.2f",
-                  local.x, local.z, turn, data.parkTrigger.size.x, data.parkTrigger.size.z);
+                  local.x, local.z, turn, data->parkTrigger.size.x, data->parkTrigger.size.z);
     result.where = buf;
     if (result.worstDeviation > options.maxDeviation && result.outcome == Outcome::Win) result.outcome = Outcome::NoPark;
     return result;

@@ -1,7 +1,8 @@
 #pragma once
-// One autopilot run of a Classic level in the real scene, headless: a fresh engine and
-// saved game, the level stored as the one to continue with, the scene loaded, the
-// engine-start button pressed, the route driven, and the outcome read from the scene.
+// One autopilot run of a level in the real scene of its mode, headless: a fresh engine
+// and saved game, the mode and level stored as the ones to continue with, the scene
+// loaded, the engine-start button pressed, the route driven, and the outcome read from
+// the run.
 #include <string>
 
 namespace autopilot {
@@ -23,11 +24,14 @@ struct RunResult {
 };
 
 struct RunOptions {
+    int mode = 1;  // "SelectedModeIndex": 0 Hybrid, 1 Classic, 2 City
     int car = 0;
     float maxDeviation = 1.5f;  // further from the route than this fails the run
     bool trace = false;         // print the car's state four times a second
 };
 
 RunResult runLevel(int level, const RunOptions& options = {});
+// How many levels the mode has.
+int levelCount(int mode);
 
 }  // namespace autopilot

@@ -1,5 +1,5 @@
-// bayline-autopilot: drives the Classic levels along their routes with the real car
-// and physics, headless, and says which ones end in a clean win.
+// bayline-autopilot: drives a mode's levels along their routes with the real car and
+// physics, headless, and says which ones end in a clean win.
 #include <CLI/CLI.hpp>
 
 #include <iostream>
@@ -7,16 +7,18 @@
 #include "engine/core/Log.h"
 #include "game/content/JsonReader.h"
 #include "game/scenes/ClassicContent.h"
+#include "game/state/Modes.h"
 #include "tools/autopilot/LevelRun.h"
 
 int main(int argc, char** argv) {
-    CLI::App app{"Drive the Classic levels along their routes"};
+    CLI::App app{"Drive the levels along their routes"};
     std::string mode = "classic";
     int level = 0;
     bool all = false, verbose = false;
     autopilot::RunOptions options;
-    app.add_option("--mode", mode, "Game mode")->check(CLI::IsMember({"classic"}));
-    auto* one = app.add_option("--level", level, "Level number, 1 to 30")->check(CLI::Range(1, 30));
+    app.add_option("--mode", mode, "Game mode: classic or hybrid (the story's chapters)")
+        ->check(CLI::IsMember({"classic", "hybrid"}));
+    auto* one = app.add_option("--level", level, "Level number, from 1")->check(CLI::PositiveNumber);
     app.add_flag("--all", all, "Every level")->excludes(one);
     app.add_option("--car", options.car, "Car index, 0 to 3")->check(CLI::Range(0, 3));
     app.add_flag("--verbose", verbose, "Show the game's log");
@@ -34,8 +36,14 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    options.mode = mode == "hybrid" ? modes::Hybrid : modes::Classic;
+    const int count = autopilot::levelCount(options.mode);
+    if (level > count) {
+        std::cerr << "bayline-autopilot: --level: the " << mode << " mode has levels 1 to " << count << "\n";
+        return 2;
+    }
     int passed = 0, failed = 0;
-    const int first = all ? 1 : level, last = all ? 30 : level;
+    const int first = all ? 1 : level, last = all ? count : level;
     for (int n = first; n <= last; ++n) {
         const autopilot::RunResult r = autopilot::runLevel(n, options);
         std::cout << r.line() << std::endl;
