@@ -618,6 +618,210 @@ def pic_start_button():
     ]
 
 
+def pic_trophy():
+    """A cup on a plinth, white to be tinted by tier."""
+    bowl = (circle(50, 28, 24) & rounded_box(50, 42, 26, 16)) | rounded_box(50, 19, 25, 6, 2)
+    handles = arc(27, 32, 11, 90, 270, 3.5) | arc(73, 32, 11, -90, 90, 3.5)
+    stand = union(rounded_box(50, 60, 5, 9, 1), rounded_box(50, 74, 15, 5, 2), rounded_box(50, 85, 24, 7, 2.5))
+    cup = union(bowl, handles, stand)
+    return 100, 100, [
+        (cup.moved(0, 2).grow(4), (0, 0, 0, 0.3)),
+        (cup.grow(4), INK),
+        (cup, vertical(WHITE, SHADE, 10, 95)),
+        (star(50, 33, 10, 4.2), rgb('a9b1c2')),
+        (rounded_box(36, 30, 3, 8, 3) & bowl, (1, 1, 1, 0.8)),
+        (rounded_box(50, 85, 16, 2, 1), rgb('a9b1c2')),
+    ]
+
+
+def pic_medal():
+    """A round medal on a ribbon, white to be tinted by tier."""
+    ribbon = polygon([(26, 4), (44, 4), (58, 44), (40, 44)]) | polygon([(74, 4), (56, 4), (42, 44), (60, 44)])
+    disc = circle(50, 64, 26)
+    return 100, 100, [
+        (ribbon.grow(3.5), INK),
+        (ribbon, rgb('b8c0cf')),
+        (polygon([(31, 4), (39, 4), (51, 40), (45, 40)]), WHITE),
+        (disc.moved(0, 2).grow(4), (0, 0, 0, 0.3)),
+        (disc.grow(4), INK),
+        (disc, vertical(WHITE, SHADE, 38, 90)),
+        (ring(50, 64, 19, 1.6), rgb('a9b1c2')),
+        (star(50, 65, 13, 5.5), rgb('a9b1c2')),
+    ]
+
+
+def pic_gift():
+    """A wrapped present with a bow, for the daily reward."""
+    box = rounded_box(50, 66, 38, 27, 4)
+    lid = rounded_box(50, 40, 42, 9, 3)
+    band = rounded_box(50, 60, 7, 34)
+    bow = union(circle(38, 22, 9), circle(62, 22, 9), circle(50, 29, 5))
+    red_hi, red, gold = rgb('ff6b6b'), rgb('c9302c'), rgb('ffd24a')
+    return 100, 100, [
+        (union(box, lid, bow).moved(0, 2).grow(4), (0, 0, 0, 0.3)),
+        (union(box, lid, bow).grow(4), INK),
+        (box, vertical(red_hi, red, 40, 93)),
+        (lid, vertical(red_hi, rgb('e04540'), 31, 49)),
+        (band & (box | lid), gold),
+        (bow, vertical(rgb('ffe38a'), gold, 13, 34)),
+        (circle(38, 22, 4) | circle(62, 22, 4), rgb('d9a21e')),
+    ]
+
+
+# Flags: 3:2 pictures of simple national flags, in design units of 150 x 100.
+FLAG = rounded_box(75, 50, 71, 46, 5)
+FLAG_LEFT, FLAG_TOP, FLAG_W, FLAG_H = 4, 4, 142, 92
+
+
+def flag(layers):
+    """A flag from (shape, colour) layers, clipped to the cloth and outlined."""
+    return 150, 100, [
+        (FLAG.moved(0, 2).grow(3), (0, 0, 0, 0.3)),
+        (FLAG.grow(3), INK),
+    ] + [(shape & FLAG, colour) for shape, colour in layers]
+
+
+def band(i, n, vertical_bands, weights=None):
+    """Band i of n across the cloth (left to right, or top to bottom)."""
+    weights = weights or [1] * n
+    total = sum(weights)
+    start = sum(weights[:i]) / total
+    end = sum(weights[:i + 1]) / total
+    if vertical_bands:
+        x0, x1 = FLAG_LEFT + FLAG_W * start, FLAG_LEFT + FLAG_W * end
+        return rounded_box((x0 + x1) / 2, 50, (x1 - x0) / 2 + 0.01, 50)
+    y0, y1 = FLAG_TOP + FLAG_H * start, FLAG_TOP + FLAG_H * end
+    return rounded_box(75, (y0 + y1) / 2, 75, (y1 - y0) / 2 + 0.01)
+
+
+def bands(colours, vertical_bands, weights=None):
+    return flag([(band(i, len(colours), vertical_bands, weights), rgb(c)) for i, c in enumerate(colours)])
+
+
+def nordic_cross(field, cross):
+    u = FLAG_W / 16  # the cloth is 16 units wide, the cross 2 units thick
+    return flag([
+        (FLAG, rgb(field)),
+        (rounded_box(FLAG_LEFT + 6 * u, 50, u, 50), rgb(cross)),
+        (rounded_box(75, 50, 75, FLAG_H / 10), rgb(cross)),
+    ])
+
+
+FLAGS = {
+    'fr': lambda: bands(['002395', 'ffffff', 'ed2939'], True),
+    'de': lambda: bands(['000000', 'dd0000', 'ffce00'], False),
+    'it': lambda: bands(['009246', 'ffffff', 'ce2b37'], True),
+    'ie': lambda: bands(['169b62', 'ffffff', 'ff883e'], True),
+    'nl': lambda: bands(['ae1c28', 'ffffff', '21468b'], False),
+    'pl': lambda: bands(['ffffff', 'dc143c'], False),
+    'ua': lambda: bands(['0057b7', 'ffd700'], False),
+    'se': lambda: nordic_cross('006aa7', 'fecc00'),
+    'ch': lambda: flag([(FLAG, rgb('da291c')),
+                        (rounded_box(75, 50, 7, 24) | rounded_box(75, 50, 24, 7), WHITE)]),
+    'jp': lambda: flag([(FLAG, WHITE), (circle(75, 50, 27.6), rgb('bc002d'))]),
+    'ng': lambda: bands(['008751', 'ffffff', '008751'], True),
+    'co': lambda: bands(['fcd116', '003893', 'ce1126'], False, [2, 1, 1]),
+}
+
+
+def pic_flag_none():
+    """The place of a flag not chosen yet."""
+    return 150, 100, [
+        (FLAG, (1, 1, 1, 0.12)),
+        (FLAG.grow(-2).outline(4), (1, 1, 1, 0.55)),
+        (arc(75, 40, 12, 180, 410, 4.5) | capsule(75 + 12 * math.cos(math.radians(410)),
+                                                  40 + 12 * math.sin(math.radians(410)), 75, 60, 4.5),
+         (1, 1, 1, 0.55)),
+        (circle(75, 73, 5), (1, 1, 1, 0.55)),
+    ]
+
+
+# Avatars: head-and-shoulders portraits on a round backdrop, 100 x 100.
+def avatar(backdrop, skin, shirt, hair_back=None, hair_front=None, extras=()):
+    """hair_front is (shape, hex colour) over the head, hair_back a shape behind it in the
+    same colour (so it needs hair_front); extras are (shape, colour) layers on top (a cap,
+    glasses)."""
+    disc = circle(50, 50, 47)
+    body = rounded_box(50, 100, 34, 24, 18) & disc
+    neck = rounded_box(50, 70, 8, 9, 3)
+    head = rounded_box(50, 46, 19, 23, 18)
+    eyes = circle(43, 47, 2.6) | circle(57, 47, 2.6)
+    smile = arc(50, 52, 8, 30, 150, 1.6)
+    layers = [
+        (disc, vertical(rgb(backdrop[0]), rgb(backdrop[1]), 3, 97)),
+        (ring(50, 50, 46, 1.5), (1, 1, 1, 0.25)),
+    ]
+    if hair_back:
+        layers.append((hair_back & disc, rgb(hair_front[1])))
+    layers += [
+        (body, vertical(rgb(shirt[0]), rgb(shirt[1]), 76, 100)),
+        (rounded_box(50, 77, 10, 3, 3) & body, (0, 0, 0, 0.18)),
+        (neck, rgb(skin[1])),
+        (head, vertical(rgb(skin[0]), rgb(skin[1]), 23, 69)),
+        (circle(31, 48, 4) | circle(69, 48, 4), rgb(skin[1])),
+    ]
+    if hair_front:
+        layers.append((hair_front[0], rgb(hair_front[1])))
+    layers += [
+        (eyes, INK),
+        (smile, rgb('7a2d2d')),
+        (circle(38, 55, 3.5) | circle(62, 55, 3.5), (1, 0.45, 0.45, 0.25)),
+    ]
+    layers += list(extras)
+    return 100, 100, layers
+
+
+def pic_avatar_0():
+    """Short dark hair, blue shirt."""
+    hair = (rounded_box(50, 31, 20, 10, 9) | circle(34, 36, 6) | circle(66, 36, 6)) & circle(50, 46, 24)
+    return avatar(('3fc1c9', '1d7f8a'), ('f6d2b5', 'e3b08e'), ('4f8ff0', '2456b8'),
+                  hair_front=(hair, '2d2118'))
+
+
+def pic_avatar_1():
+    """Long brown hair, red shirt."""
+    back = rounded_box(50, 50, 25, 30, 20)
+    fringe = (rounded_box(50, 29, 21, 9, 8) | polygon([(30, 30), (50, 30), (34, 44)])) & circle(50, 46, 25)
+    fringe = fringe | rounded_box(30, 52, 6, 20, 6) | rounded_box(70, 52, 6, 20, 6)
+    return avatar(('ffae57', 'e0701e'), ('e8b48f', 'c98f66'), ('ef5b5b', 'b32b2b'),
+                  hair_back=back, hair_front=(fringe, '6b3b1f'))
+
+
+def pic_avatar_2():
+    """Curly black hair, green shirt."""
+    curls = union(*[circle(50 + 18 * math.cos(math.radians(a)), 38 + 14 * math.sin(math.radians(a)), 8)
+                    for a in range(150, 400, 30)]) | rounded_box(50, 30, 17, 8, 8)
+    return avatar(('a77be8', '6a3fb5'), ('9a6444', '7a4a2f'), ('46c46e', '1f8f3d'),
+                  hair_front=(curls - rounded_box(50, 52, 15, 14, 12), '1c1614'))
+
+
+def pic_avatar_3():
+    """Fair hair in a bun, purple shirt."""
+    bun = circle(50, 17, 9)
+    top = (rounded_box(50, 31, 20, 9, 9) | circle(33, 38, 5) | circle(67, 38, 5)) & circle(50, 46, 24)
+    return avatar(('7ed48a', '3a9a4c'), ('f8dcc4', 'e7b999'), ('a86ee0', '6d3cad'),
+                  hair_back=bun, hair_front=(top, 'e8c15a'))
+
+
+def pic_avatar_4():
+    """A red cap, yellow shirt."""
+    crown = (circle(50, 36, 21) & rounded_box(50, 27, 22, 12)) | rounded_box(50, 36, 21, 3, 2)
+    peak = rounded_box(62, 37, 16, 3.5, 3.5)
+    return avatar(('5aa0f0', '2a64c0'), ('d9a27a', 'bb815a'), ('ffd24a', 'e0a81a'),
+                  extras=[(crown | peak, vertical(rgb('f25a4a'), rgb('b8271c'), 14, 41)),
+                          (circle(50, 16, 2.5), rgb('b8271c'))])
+
+
+def pic_avatar_5():
+    """Grey hair, a beard and round glasses, grey shirt."""
+    hair = (rounded_box(50, 30, 18, 7, 7) | circle(33, 40, 6) | circle(67, 40, 6)) & circle(50, 46, 24)
+    beard = (rounded_box(50, 60, 18, 10, 9) & rounded_box(50, 46, 19, 23, 18)) - rounded_box(50, 54, 7, 3, 3)
+    glasses = ring(43, 47, 5.5, 1.3) | ring(57, 47, 5.5, 1.3) | capsule(48.5, 46, 51.5, 46, 1.2)
+    return avatar(('ff8fb8', 'd9487e'), ('f1c6a6', 'd9a582'), ('8c95a8', '596176'),
+                  hair_front=(hair | beard, 'c9ccd3'),
+                  extras=[(glasses, INK)])
+
+
 PICTURES = {
     # name: (maker, width px, height px)
     'heart': (pic_heart, 128, 128),
@@ -644,7 +848,13 @@ PICTURES = {
     'glow': (pic_glow, 128, 128),
     'car_silhouette': (pic_car_silhouette, 256, 128),
     'start_button': (pic_start_button, 420, 150),
+    'trophy': (pic_trophy, 128, 128),
+    'medal': (pic_medal, 128, 128),
+    'gift': (pic_gift, 128, 128),
+    'flag_none': (pic_flag_none, 192, 128),
 }
+PICTURES.update({'flag_' + code: (maker, 192, 128) for code, maker in FLAGS.items()})
+PICTURES.update({'avatar_%d' % i: (globals()['pic_avatar_%d' % i], 256, 256) for i in range(6)})
 
 
 def main():

@@ -29,9 +29,9 @@ std::filesystem::path contentDir() {
 int runApplication(int argc, char** argv, const GameDefinition& game) {
     const auto started = std::chrono::steady_clock::now();
     AppOptions options;
-    std::vector<std::pair<std::string, std::string>> gameFlags;
-    for (const auto& f : game.flags) gameFlags.emplace_back(f.name, f.help);
-    std::vector<bool> flagGiven;
+    std::vector<GameFlagSyntax> gameFlags;
+    for (const auto& f : game.flags) gameFlags.push_back({f.name, f.help, f.takeValue != nullptr, f.check});
+    std::vector<std::optional<std::string>> flagGiven;
     if (auto code = parseOptions(argc, argv, options, gameFlags, &flagGiven)) return *code;
 
     std::filesystem::path dataDir = resolveDataDir(options.dataDir);
@@ -78,7 +78,12 @@ int runApplication(int argc, char** argv, const GameDefinition& game) {
         return 1;
     }
     for (std::size_t i = 0; i < game.flags.size(); ++i) {
-        if (flagGiven[i]) game.flags[i].start(engine);
+        if (!flagGiven[i]) continue;
+        if (game.flags[i].takeValue) {
+            game.flags[i].takeValue(engine, *flagGiven[i]);
+        } else {
+            game.flags[i].start(engine);
+        }
     }
 
     std::string scene = options.scene.empty() ? game.firstScene : options.scene;

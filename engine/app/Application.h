@@ -11,11 +11,16 @@ namespace engine {
 class Engine;
 
 // A flag of the game's own ("--autopilot"): when given, `start` runs once the scenes
-// are registered, before the first frame.
+// are registered, before the first frame. A flag with `takeValue` set takes a value
+// ("--today 2024-05-01") and hands it to `takeValue` at that point instead; `check`
+// says what is wrong with a value ("" when nothing), so a bad one stops the run with
+// usage and status 2.
 struct GameFlag {
     std::string name;
     std::string help;
     std::function<void(Engine&)> start;
+    std::function<void(Engine&, const std::string&)> takeValue = {};
+    std::function<std::string(const std::string&)> check = {};
 };
 
 struct GameDefinition {

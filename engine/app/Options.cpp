@@ -8,12 +8,22 @@
 namespace engine {
 
 std::optional<int> parseOptions(int argc, char** argv, AppOptions& out,
-                                const std::vector<std::pair<std::string, std::string>>& gameFlags,
-                                std::vector<bool>* given) {
+                                const std::vector<GameFlagSyntax>& gameFlags,
+                                std::vector<std::optional<std::string>>* given) {
     CLI::App app{"Bayline: park the car"};
     std::string level = "debug";
     std::vector<CLI::Option*> game;
-    for (const auto& [name, help] : gameFlags) game.push_back(app.add_flag(name, help));
+    std::vector<std::string> gameValues(gameFlags.size());
+    for (std::size_t i = 0; i < gameFlags.size(); ++i) {
+        const GameFlagSyntax& f = gameFlags[i];
+        if (!f.takesValue) {
+            game.push_back(app.add_flag(f.name, f.help));
+            continue;
+        }
+        CLI::Option* option = app.add_option(f.name, gameValues[i], f.help);
+        if (f.check) option->check(f.check);
+        game.push_back(option);
+    }
     CLI::Option* headless = app.add_flag("--headless", out.headless, "Run without a window");
     app.add_option("--scene", out.scene, "Scene to start in");
     app.add_option("--frames", out.frames, "Number of frames to run, then exit")
@@ -41,7 +51,13 @@ std::optional<int> parseOptions(int argc, char** argv, AppOptions& out,
         app.parse(argc, argv);
         if (given) {
             given->clear();
-            for (auto* flag : game) given->push_back(flag->count() > 0);
+            for (std::size_t i = 0; i < game.size(); ++i) {
+                if (game[i]->count() > 0) {
+                    given->push_back(gameValues[i]);
+                } else {
+                    given->push_back(std::nullopt);
+                }
+            }
         }
     } catch (const CLI::CallForHelp& e) {
         std::cout << app.help();

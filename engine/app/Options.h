@@ -2,6 +2,7 @@
 // Command-line options of the game executable.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -27,12 +28,22 @@ struct AppOptions {
     std::string consentDeviceId;  // the consent service's device id (debug settings)
 };
 
+// One of the game's own flags: a switch, or, with `takesValue`, a flag with a value
+// that `check` (when set) accepts ("") or says what is wrong with.
+struct GameFlagSyntax {
+    std::string name;
+    std::string help;
+    bool takesValue = false;
+    std::function<std::string(const std::string&)> check = {};
+};
+
 // Parses argv. Returns an exit code when the process should stop now (help: 0,
 // bad flags: 2, after printing usage), or nothing to go on.
-// `gameFlags` are the game's own flags; `given` says which of them were passed.
+// `gameFlags` are the game's own flags; `given` gets, for each, nothing when it was
+// not passed, else its value ("" for a switch).
 std::optional<int> parseOptions(int argc, char** argv, AppOptions& out,
-                                const std::vector<std::pair<std::string, std::string>>& gameFlags = {},
-                                std::vector<bool>* given = nullptr);
+                                const std::vector<GameFlagSyntax>& gameFlags = {},
+                                std::vector<std::optional<std::string>>* given = nullptr);
 
 // The data directory: the flag, else $BAYLINE_DATA_DIR, else $XDG_DATA_HOME/bayline,
 // else ~/.local/share/bayline.

@@ -1,10 +1,13 @@
 #pragma once
-// What the game asks of the device: vibration, network reachability, web pages, quit.
-// Only https:// addresses that were registered from the configuration are opened;
-// anything else is refused with a log line, so no data can steer the browser.
+// What the game asks of the device: vibration, network reachability, web pages, quit,
+// today's date. Only https:// addresses that were registered from the configuration
+// are opened; anything else is refused with a log line, so no data can steer the browser.
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
+
+#include "engine/core/CalendarDate.h"
 
 namespace engine {
 
@@ -19,11 +22,17 @@ public:
     // Returns true when the page was handed to the browser.
     bool openUrl(std::string_view url);
 
+    // Today on the device's local clock, unless a date was set (tests, scripted runs
+    // that pretend a day); setting nothing goes back to the clock.
+    CalendarDate today() const { return today_ ? *today_ : localToday(); }
+    void setToday(std::optional<CalendarDate> date) { today_ = date; }
+
 protected:
     virtual bool launchBrowser(const std::string& url) = 0;
 
 private:
     std::set<std::string, std::less<>> allowed_;
+    std::optional<CalendarDate> today_;
 };
 
 // The device of headless runs and tests: records what was asked of it.

@@ -3,29 +3,13 @@
 #include <algorithm>
 
 #include "engine/ui/Text.h"
+#include "engine/ui/Utf8.h"
 
 namespace engine {
-namespace {
 
-bool isContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
-
-int codePoints(std::string_view s) {
-    return static_cast<int>(std::count_if(s.begin(), s.end(), [](char c) { return !isContinuation(c); }));
-}
-
-// Byte offset of code point `index` (clamped to the end).
-std::size_t byteOffset(std::string_view s, int index) {
-    std::size_t i = 0;
-    for (int n = 0; i < s.size(); ++i) {
-        if (!isContinuation(s[i]) && n++ == index) return i;
-    }
-    return s.size();
-}
-
-// The first `count` code points of `s`.
-std::string_view firstCodePoints(std::string_view s, int count) { return s.substr(0, byteOffset(s, count)); }
-
-}  // namespace
+using utf8::byteOffset;
+using utf8::codePoints;
+using utf8::firstCodePoints;
 
 int InputField::length() const { return codePoints(text_); }
 

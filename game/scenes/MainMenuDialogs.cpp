@@ -1,7 +1,6 @@
 #include "game/scenes/MainMenuDialogs.h"
 
 #include "engine/core/Engine.h"
-#include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "game/menu/MyTextFillBarLoading.h"
 #include "game/scenes/MainMenuParts.h"
@@ -14,21 +13,6 @@ using namespace ui_kit;
 namespace {
 
 const Color kBarBack = Color::rgb8(60, 70, 84);
-const Color kChoice = Color::rgb8(44, 54, 78);
-
-// One of a pair of choices; the mark shows while it is on.
-Toggle& choice(Object& parent, const char* name, Vec2 offset, const char* caption, ToggleGroup& group, bool on) {
-    Image& face = image(parent, name, At::Center, offset, {380, 100}, kChoice);
-    Image& mark = image(face.object(), "Mark", At::Left, {12, 0}, {44, 44}, colors::white, "tick");
-    mark.raycastTarget = false;
-    label(face.object(), "Caption", At::Center, {20, 0}, {320, 90}, caption, 38, colors::white);
-    auto& toggle = face.object().addComponent<Toggle>();
-    toggle.graphic = &mark;
-    toggle.setGroup(&group);
-    toggle.setIsOnWithoutNotify(on);
-    mark.setEnabled(on);
-    return toggle;
-}
 
 Image& fillBar(Object& parent, Vec2 offset, Vec2 size, Color color) {
     image(parent, "BarBack", At::Center, offset, size, kBarBack);

@@ -24,10 +24,17 @@ Button& buttonAt(const Target& t) {
     return *b;
 }
 
-void shortcut(Object& holder, std::vector<Key> keys, std::initializer_list<Target> targets) {
+KeyShortcut& shortcut(Object& holder, std::vector<Key> keys, std::initializer_list<Target> targets) {
     auto& s = holder.addComponent<KeyShortcut>();
     s.keys = std::move(keys);
     for (const Target& t : targets) s.targets.push_back(&buttonAt(t));
+    return s;
+}
+
+// Targets named by a prefix and the numbers first..last: "Day1" to "Day8".
+void addNumbered(KeyShortcut& s, Object* root, const std::string& prefix, const std::string& suffix, int first,
+                 int last) {
+    for (int i = first; i <= last; ++i) s.targets.push_back(&buttonAt({root, (prefix + std::to_string(i) + suffix).c_str()}));
 }
 
 }  // namespace
@@ -48,14 +55,21 @@ void wireMainMenuKeys(MainMenuParts& parts) {
               {pages, "ClassiclevelSelectionPanel/Back"},
               {pages, "CitylevelSelectionPanel/Back"},
               {pages, "storyModeLevelSelectionPanel/Back"},
+              {pages, "dailyRewardPanel/Back"},
+              {pages, "achievementsPanel/Back"},
+              {pages, "profilePanel/Back"},
               {pages, "modeSelectionPanel/Back"},
               {pages, "carSelectionPanel/Back"},
               {pages, "mainMenuPanel/mainMenuAllObjects/Exit"}});
-    shortcut(holder, {Key::Enter, Key::PadA},
-             {{overlay, "CityComingSoonPanel/Card/Ok"},
-              {overlay, "notEnoughCoinsPanel/Card/Ok"},
-              {overlay, "exitPanel/Card/Yes"},
-              {overlay, "rateUsPanel/Card/RateNow"},
-              {overlay, "settingsPanel/Card/Close"},
-              {pages, "privacyPolicyPanel/Card/Accept"}});
+    auto& confirm = shortcut(holder, {Key::Enter, Key::PadA},
+                             {{overlay, "CityComingSoonPanel/Card/Ok"},
+                              {overlay, "notEnoughCoinsPanel/Card/Ok"},
+                              {overlay, "exitPanel/Card/Yes"},
+                              {overlay, "rateUsPanel/Card/RateNow"},
+                              {overlay, "settingsPanel/Card/Close"},
+                              {pages, "privacyPolicyPanel/Card/Accept"},
+                              {pages, "profilePanel/Save"}});
+    // On the daily and achievements pages, the reward on offer and the first entry ready.
+    addNumbered(confirm, pages, "dailyRewardPanel/Day", "", 1, 8);
+    addNumbered(confirm, pages, "achievementsPanel/Achievement", "/Collect", 1, 10);
 }

@@ -8,6 +8,7 @@
 #include "game/menu/HybridModeLevelManager.h"
 #include "game/menu/MyCityModeLevelSelection.h"
 #include "game/menu/MyClassicModeLevelManager.h"
+#include "game/scenes/MainMenuPages.h"
 #include "game/scenes/MainMenuParts.h"
 #include "game/scenes/UiKit.h"
 
@@ -96,10 +97,6 @@ Screen& levelScreen(MainMenuParts& parts, const char* name, const char* title, c
     screen.watchAdLevel = g.watchAds;
     if constexpr (kPulses<Screen>) screen.levelAnimators = g.pulses;
     return screen;
-}
-
-void backButton(Object& panel, std::function<void()> back) {
-    button(panel, "Back", At::TopLeft, {40, -40}, {200, 90}, "BACK", colors::grey, 40).onClick.add(std::move(back));
 }
 
 }  // namespace

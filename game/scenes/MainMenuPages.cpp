@@ -3,8 +3,11 @@
 #include "engine/core/Engine.h"
 #include "engine/ui/DragRelay.h"
 #include "game/menu/AnyObjectRotationScript.h"
+#include "game/menu/DisplayPlayerProfile.h"
 #include "game/menu/MainMenuSpritesChanger.h"
 #include "game/menu/MyCameraTouchRotate.h"
+#include "game/menu/MyDailyRewardManager.h"
+#include "game/menu/PlayerProfileSelection.h"
 #include "game/scenes/MainMenuLiveText.h"
 #include "game/scenes/MainMenuParts.h"
 #include "game/scenes/UiKit.h"
@@ -19,6 +22,7 @@ namespace {
 
 const Color kPanelShade{0.03f, 0.05f, 0.1f, 0.35f};
 const Color kTipCard{0.08f, 0.11f, 0.18f, 0.88f};
+const Color kAchievements = Color::rgb8(140, 90, 220);
 
 const char* const kTips[] = {
     "Follow the arrows: they show every turn of the route.",
@@ -47,6 +51,29 @@ void shadeColumn(Object& parent) {
     }
 }
 
+// The saved profile beside the coin counter; a tap opens the profile page.
+void profileCard(MainMenuParts& parts, Object& parent) {
+    MyUiController& ui = *parts.ui;
+    // Wide enough for a name of sixteen of the widest letters.
+    Button& card = button(parent, "Profile", At::TopRight, {-400, -36}, {620, 90}, "", colors::card);
+    card.onClick.add([&ui, page = parts.profilePanel] { ui.EnableMenu(page); });
+    Object& o = card.object();
+    Image& avatar = image(o, "Avatar", At::Left, {8, 0}, {76, 76}, colors::white);
+    avatar.raycastTarget = false;
+    Image& flag = image(o, "Flag", At::Left, {96, 0}, {60, 40}, colors::white);
+    flag.raycastTarget = false;
+    label(o, "Caption", At::TopLeft, {170, -8}, {440, 28}, "PROFILE", 24, {1, 1, 1, 0.6f}).alignment =
+        TextAlign::MiddleLeft;
+    Text& name = label(o, "Name", At::BottomLeft, {170, 8}, {440, 50}, "", 28, colors::white);
+    name.alignment = TextAlign::MiddleLeft;
+    auto& display = o.addComponent<DisplayPlayerProfile>();
+    display.userProfileImage = &avatar.object();
+    display.userName = &name;
+    display.userFlag = &flag;
+    display.playerPlaying = parts.profileEditor;
+    parts.profileEditor->onSaved.add([&display] { display.ShowProfile(); });
+}
+
 }  // namespace
 
 void addTurntableDragArea(MainMenuParts& parts, Object& page) {
@@ -54,6 +81,17 @@ void addTurntableDragArea(MainMenuParts& parts, Object& page) {
     area.addComponent<RectTransform>().stretchToParent();
     area.addComponent<Image>().color = {0, 0, 0, 0};
     area.addComponent<DragRelay>().forwardTo(*parts.turntable);
+}
+
+void backButton(Object& page, std::function<void()> back) {
+    button(page, "Back", At::TopLeft, {40, -40}, {200, 90}, "BACK", colors::grey, 40).onClick.add(std::move(back));
+}
+
+void backToMainPageButton(MainMenuParts& parts, Object& page) {
+    backButton(page, [&ui = *parts.ui, &page] {
+        page.setActive(false);
+        ui.EnableMenu(ui.mainMenuPanel);
+    });
 }
 
 void buildMainMenuPage(MainMenuParts& parts) {
@@ -90,6 +128,9 @@ void buildMainMenuPage(MainMenuParts& parts) {
         {"MoreGames", "MORE GAMES", colors::blue, [&ui] { ui.moreGames(); }},
         {"Privacy", "PRIVACY", colors::grey, [&ui] { ui.privacyPolicyLink(); }},
         {"FreeCoins", "+500 COINS (AD)", colors::gold, [&ui] { ui.GiveReward(); }},
+        {"DailyReward", "DAILY REWARD", colors::green, [&ui, page = parts.dailyRewardPanel] { ui.EnableMenu(page); }},
+        {"Achievements", "ACHIEVEMENTS", kAchievements,
+         [&ui, page = parts.achievementsPanel] { ui.EnableMenu(page); }},
     };
     float y = 300;
     for (const Small& s : smalls) {
@@ -99,6 +140,7 @@ void buildMainMenuPage(MainMenuParts& parts) {
     }
     button(all, "Exit", At::BottomRight, {-60, 60}, {220, 90}, "EXIT", colors::red, 40)
         .onClick.add([&ui] { ui.SetTrue(ui.exitPanel); });
+    profileCard(parts, all);
 
     // Tips shown in turn under the menu buttons.
     Object& tips = rect(all, "Tips", At::Bottom, {0, 60}, {1000, 110});
@@ -128,6 +170,10 @@ void buildCoinCounter(MainMenuParts& parts) {
     live.source = [] { return std::to_string(coin_bank::balance()); };
     coin.setActive(false);
     parts.ui->coin = &coin;
+    // The daily-reward page pays into the menu's balance and shows it here.
+    if (auto* daily = parts.dailyRewardPanel ? parts.dailyRewardPanel->getComponent<MyDailyRewardManager>() : nullptr) {
+        daily->coinText = &amount;
+    }
 }
 
 void buildPrivacyNotice(MainMenuParts& parts) {
@@ -153,7 +199,7 @@ void buildModePage(MainMenuParts& parts) {
     MyUiController& ui = *parts.ui;
     Object& page = panel(*parts.canvas, "modeSelectionPanel", colors::page);
     label(page, "Title", At::Top, {0, -60}, {1200, 120}, "CHOOSE A MODE", 90, colors::gold);
-    button(page, "Back", At::TopLeft, {40, -40}, {200, 90}, "BACK", colors::grey, 40).onClick.add([&ui] {
+    backButton(page, [&ui] {
         ui.ModeSelectionBackBtn();
         ui.EnableMenu(ui.carSelectionPanel);
     });

@@ -11,6 +11,7 @@
 
 class MyCameraTouchRotate;
 class MySoundController;
+class PlayerProfileSelection;
 
 struct MainMenuParts {
     engine::Object* canvas = nullptr;   // the pages
@@ -30,4 +31,10 @@ struct MainMenuParts {
     // The loading panel the level screens share, and its bar.
     engine::Object* levelLoadingPanel = nullptr;
     engine::Image* levelLoadingBar = nullptr;
+    // The pages the main page opens besides the showroom, and the profile editor whose
+    // avatars and flags the main page's profile card shows.
+    engine::Object* dailyRewardPanel = nullptr;
+    engine::Object* achievementsPanel = nullptr;
+    engine::Object* profilePanel = nullptr;
+    PlayerProfileSelection* profileEditor = nullptr;
 };

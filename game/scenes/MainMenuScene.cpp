@@ -10,6 +10,7 @@
 #include "game/scenes/MainMenuDialogs.h"
 #include "game/scenes/MainMenuKeys.h"
 #include "game/scenes/MainMenuLevelScreens.h"
+#include "game/scenes/MainMenuMetaPages.h"
 #include "game/scenes/MainMenuPages.h"
 #include "game/scenes/MainMenuParts.h"
 #include "game/scenes/MainMenuSound.h"
@@ -56,6 +57,9 @@ void buildMainMenuScene(Engine& engine, const ServicesConfig& config, const std:
     buildExitDialog(parts);
     buildCityComingSoonDialog(parts);
     buildLoadingPages(parts);
+    buildDailyRewardPage(parts);
+    buildAchievementsPage(parts);
+    buildProfilePage(parts);
     buildMainMenuPage(parts);
     buildShowroomPage(parts);
     buildModePage(parts);

@@ -1,7 +1,8 @@
 #pragma once
 // The menu scene "MainMenu": the privacy notice, the main page, settings and dialogs,
-// the showroom on its turntable, the mode page, the three level screens and the
-// loading pages, with the main menu controller wired to all of them.
+// the showroom on its turntable, the mode page, the three level screens, the daily
+// reward, achievements and profile pages and the loading pages, with the main menu
+// controller wired to all of them.
 #include <vector>
 
 #include "game/ads/ServicesConfig.h"

@@ -12,7 +12,9 @@ MySoundController& buildMainMenuSound(Engine& engine) {
     Object& o = engine.create("SoundController");
     o.addComponent<AudioSource>();
     auto& sounds = o.addComponent<MySoundController>();
-    sounds.additionalGameSounds.push_back({"ButtonClick", &audio.clip("ButtonClick")});
+    for (const char* effect : {"ButtonClick", "Achievement"}) {
+        sounds.additionalGameSounds.push_back({effect, &audio.clip(effect)});
+    }
     for (const char* track : {"Music1", "Music2", "Music3"}) sounds.backgroundMusic.push_back(&audio.clip(track));
     sounds.playMode = MySoundController::PlayMode::Order;
     return sounds;

@@ -74,4 +74,18 @@ Object& card(Object& panelObject, Vec2 size, const std::string& title, Color col
     return c;
 }
 
+engine::Toggle& choice(Object& parent, std::string name, Vec2 offset, const std::string& caption,
+                       engine::ToggleGroup& group, bool on) {
+    engine::Image& face = image(parent, std::move(name), At::Center, offset, {380, 100}, Color::rgb8(44, 54, 78));
+    engine::Image& mark = image(face.object(), "Mark", At::Left, {12, 0}, {44, 44}, colors::white, "tick");
+    mark.raycastTarget = false;
+    label(face.object(), "Caption", At::Center, {20, 0}, {320, 90}, caption, 38, colors::white);
+    auto& toggle = face.object().addComponent<engine::Toggle>();
+    toggle.graphic = &mark;
+    toggle.setGroup(&group);
+    toggle.setIsOnWithoutNotify(on);
+    mark.setEnabled(on);
+    return toggle;
+}
+
 }  // namespace ui_kit

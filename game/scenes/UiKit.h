@@ -8,6 +8,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
 
 namespace ui_kit {
 
@@ -26,6 +28,9 @@ engine::Button& button(engine::Object& parent, std::string name, At at, engine::
 engine::Object& panel(engine::Object& parent, std::string name, engine::Color backdrop);
 // A dialog card in the middle of a panel, with a title.
 engine::Object& card(engine::Object& panel, engine::Vec2 size, const std::string& title, engine::Color color);
+// One of a group of choices, 380 x 100, centred at `offset`; its tick shows while it is on.
+engine::Toggle& choice(engine::Object& parent, std::string name, engine::Vec2 offset, const std::string& caption,
+                       engine::ToggleGroup& group, bool on);
 
 namespace colors {
 inline constexpr engine::Color dim{0.02f, 0.03f, 0.06f, 0.72f};

@@ -38,10 +38,12 @@ inline constexpr std::string_view MasterVolume = "MasterVolume";    // float; 1.
 inline constexpr std::string_view FirstOpen = "FirstOpen";
 
 // Daily reward, achievements, profile, statistics.
-inline constexpr std::string_view PlayDateOld = "PlayDateOld";      // string
+inline constexpr std::string_view PlayDateOld = "PlayDateOld";      // string "YYYY-MM-DD"
 inline constexpr std::string_view PlayGameCount = "PlayGameCount";
-inline constexpr std::string_view DailyCheck = "DailyCheck";
-inline constexpr std::string_view Achievement = "Achievement";
+inline constexpr std::string_view DailyCheck = "DailyCheck";      // 1: today's reward collected
+inline constexpr std::string_view DailyOffer = "DailyOffer";      // reward offered on "PlayDateOld"; -1 none
+inline constexpr std::string_view Achievement = "Achievement";    // 1-based entry collected last
+inline constexpr std::string_view AchievementsCollected = "AchievementsCollected";  // bit i: entry i
 inline constexpr std::string_view name = "name";                    // string
 inline constexpr std::string_view gender = "gender";                // string "Male" or "Female"
 inline constexpr std::string_view selectedFlag = "selectedFlag";
