@@ -23,7 +23,8 @@ void MyDailyRewardManager::start() {
     showCoins();
     if (Prefs::getString(keys::PlayDateOld) != sDate) {
         Prefs::transaction([this] {
-            Prefs::setInt(keys::DailyCheck, 0);
+            if (Prefs::getInt(keys::DailyCheck) != 0)
+                Prefs::setInt(keys::DailyCheck, 0);  // collected another day
             DailyCheck();
         });
     } else if (Prefs::getInt(keys::DailyCheck) != 1) {

@@ -1,11 +1,15 @@
 // The menu scene as the game builds it, headless, with the start-up services of the
 // splash page and the real Classic driving scene: the whole road from a fresh saved
-// game to a level and back, driven through the scenes' buttons.
+// game to a level and back, and the pages of the main page, driven through the
+// scenes' buttons and keys.
 #include <gtest/gtest.h>
 
+#include "engine/core/CalendarDate.h"
 #include "engine/services/AdNetwork.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/Toggle.h"
 #include "game/ads/ServicesConfig.h"
@@ -164,6 +168,12 @@ TEST_F(MainMenuSceneTest, EveryPageOpensAndClosesAndTheCityLotSaysItIsNotOpen) {
         {"MenuCanvas/mainMenuPanel/mainMenuAllObjects/Exit", "MenuOverlay/exitPanel", "MenuOverlay/exitPanel/Card/No"},
         {"MenuCanvas/mainMenuPanel/mainMenuAllObjects/Garage", "MenuCanvas/carSelectionPanel",
          "MenuCanvas/carSelectionPanel/Back"},
+        {"MenuCanvas/mainMenuPanel/mainMenuAllObjects/DailyReward", "MenuCanvas/dailyRewardPanel",
+         "MenuCanvas/dailyRewardPanel/Back"},
+        {"MenuCanvas/mainMenuPanel/mainMenuAllObjects/Achievements", "MenuCanvas/achievementsPanel",
+         "MenuCanvas/achievementsPanel/Back"},
+        {"MenuCanvas/mainMenuPanel/mainMenuAllObjects/Profile", "MenuCanvas/profilePanel",
+         "MenuCanvas/profilePanel/Back"},
     };
     for (const Case& c : cases) {
         click(c.open);
@@ -257,6 +267,47 @@ TEST_F(MainMenuSceneTest, EscapeGoesBackFromWhatIsOnTopAndEnterConfirmsTheDialog
     press(Key::Escape);
     EXPECT_TRUE(shown("MenuOverlay/LevelLoadingPanel")) << "the level loading page takes the key";
     untilScene(modes::ClassicScene);
+}
+
+TEST_F(MainMenuSceneTest, TheDailyAchievementsAndProfilePagesByKeysWithTheProfileOnTheMainPage) {
+    device().setToday(CalendarDate{2025, 3, 1});
+    Prefs::setInt(keys::privacy, 1);
+    load("MainMenu");
+    advance(2.2);
+    watchAds(1);  // the ad shown on entry
+    const std::string main = "MenuCanvas/mainMenuPanel/mainMenuAllObjects/";
+
+    click(main + "DailyReward");
+    press(Key::Enter);
+    EXPECT_EQ(Prefs::getInt(keys::Coins), 1050) << "Enter collects the day on offer";
+    EXPECT_EQ(at("MenuCanvas/coin/Amount")->getComponent<Text>()->text, "1050");
+    press(Key::PadA);
+    EXPECT_EQ(Prefs::getInt(keys::Coins), 1050) << "one reward a day";
+    press(Key::Escape);
+    EXPECT_FALSE(shown("MenuCanvas/dailyRewardPanel"));
+    EXPECT_TRUE(shown("MenuCanvas/mainMenuPanel"));
+
+    click(main + "Achievements");
+    EXPECT_TRUE(shown("MenuCanvas/achievementsPanel/Achievement1/Collect")) << "Classic level 1 is being played";
+    press(Key::PadA);
+    EXPECT_EQ(Prefs::getInt(keys::Achievement), 1);
+    EXPECT_TRUE(shown("MenuCanvas/achievementsPanel/Achievement1/Collected"));
+    press(Key::PadB);
+    EXPECT_TRUE(shown("MenuCanvas/mainMenuPanel"));
+
+    click(main + "Profile");
+    click("MenuCanvas/profilePanel/Next");
+    at("MenuCanvas/profilePanel/Name")->getComponent<InputField>()->select();
+    EventSystem::current()->sendText("Robin <size=80>");
+    click("MenuCanvas/profilePanel/Flags/jp");
+    press(Key::Enter);
+    EXPECT_EQ(Prefs::getString(keys::name), "Robin <size=80>");
+    press(Key::Escape);
+    EXPECT_TRUE(shown("MenuCanvas/mainMenuPanel"));
+    const std::string card = main + "Profile/";
+    EXPECT_EQ(at(card + "Name")->getComponent<Text>()->plainText(), "Robin <size=80>");
+    EXPECT_EQ(at(card + "Avatar")->getComponent<Image>()->sprite, "avatar_1");
+    EXPECT_EQ(at(card + "Flag")->getComponent<Image>()->sprite, "flag_jp");
 }
 
 TEST_F(MainMenuSceneTest, ThePaintPageTicksTheColourTheShownCarWears) {
