@@ -7,13 +7,13 @@
 using namespace engine;
 
 void DisplayPlayerProfile::ShowProfile() {
-    if (!playerPlaying) return;
-    if (Image* avatar = userProfileImage ? userProfileImage->getComponent<Image>() : nullptr) {
-        avatar->sprite = playerPlaying->avatarPicture(Prefs::getInt(keys::CurrentSelectedPlayer));
-    }
     if (userName) {
         userName->richText = false;
         userName->text = PlayerProfileSelection::shownName(Prefs::getString(keys::name));
+    }
+    if (!playerPlaying) return;  // the pictures come from the editor
+    if (Image* avatar = userProfileImage ? userProfileImage->getComponent<Image>() : nullptr) {
+        avatar->sprite = playerPlaying->avatarPicture(Prefs::getInt(keys::CurrentSelectedPlayer));
     }
     if (userFlag) {
         int flag = playerPlaying->savedFlag();

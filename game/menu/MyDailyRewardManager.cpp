@@ -23,13 +23,13 @@ void MyDailyRewardManager::start() {
     showCoins();
     if (Prefs::getString(keys::PlayDateOld) != sDate) {
         Prefs::transaction([this] {
-            if (Prefs::getInt(keys::DailyCheck) != 0)
-                Prefs::setInt(keys::DailyCheck, 0);  // collected another day
+            // A reward collected on another day does not count for today.
+            if (Prefs::getInt(keys::DailyCheck) != 0) Prefs::setInt(keys::DailyCheck, 0);
             DailyCheck();
         });
     } else if (Prefs::getInt(keys::DailyCheck) != 1) {
-        offer(
-            Prefs::getInt(keys::DailyOffer, kNoOffer));  // offered earlier today, not yet collected
+        // Offered earlier today and not collected yet: it stays on offer.
+        enable(Prefs::getInt(keys::DailyOffer, kNoOffer));
     }
 }
 
@@ -90,6 +90,10 @@ void MyDailyRewardManager::Reward(int count) {
 
 void MyDailyRewardManager::offer(int button) {
     Prefs::setInt(keys::DailyOffer, button);
+    enable(button);
+}
+
+void MyDailyRewardManager::enable(int button) {
     if (button >= 0 && button < static_cast<int>(rewardButton.size()) && rewardButton[button]) {
         rewardButton[button]->setInteractable(true);
     }

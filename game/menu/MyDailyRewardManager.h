@@ -29,6 +29,8 @@ public:
     void Reward(int count);
 
 private:
+    // Records `button` as today's offer (-1: none) and turns it on.
     void offer(int button);
+    void enable(int button);
     void showCoins();
 };

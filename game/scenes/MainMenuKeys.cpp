@@ -34,7 +34,10 @@ KeyShortcut& shortcut(Object& holder, std::vector<Key> keys, std::initializer_li
 // Targets named by a prefix and the numbers first..last: "Day1" to "Day8".
 void addNumbered(KeyShortcut& s, Object* root, const std::string& prefix, const std::string& suffix, int first,
                  int last) {
-    for (int i = first; i <= last; ++i) s.targets.push_back(&buttonAt({root, (prefix + std::to_string(i) + suffix).c_str()}));
+    for (int i = first; i <= last; ++i) {
+        const std::string path = prefix + std::to_string(i) + suffix;
+        s.targets.push_back(&buttonAt({root, path.c_str()}));
+    }
 }
 
 }  // namespace

@@ -29,9 +29,8 @@ void avatarPicker(Object& page, PlayerProfileSelection& editor) {
         avatar.object().setActive(i == 0);
         editor.players.push_back(&avatar.object());
     }
-    auto step = [&editor](int by) {
-        editor.SelectPlayerByIndex((editor.currentPlayer + by + editor.avatarCount()) %
-                                   editor.avatarCount());
+    auto step = [&editor](int by) {  // round the six, both ways
+        editor.SelectPlayerByIndex((editor.currentPlayer + by + kAvatars) % kAvatars);
     };
     button(page, "Previous", At::Center, {-700, 170}, {110, 110}, "<", colors::grey, 60)
         .onClick.add([step] { step(-1); });
@@ -51,8 +50,7 @@ void nameAndGender(Object& page, PlayerProfileSelection& editor) {
     auto& field = face.object().addComponent<InputField>();
     field.textComponent = &typed;
     field.placeholder = &placeholder;
-    field.characterLimit = PlayerProfileSelection::kNameLimit;
-    editor.textType = &field;
+    editor.textType = &field;  // the editor sets its length limit
 
     Object& hint =
         image(page, "insertName", At::Center, {-420, -222}, {620, 56}, {0, 0, 0, 0}).object();
