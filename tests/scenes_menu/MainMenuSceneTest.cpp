@@ -4,6 +4,9 @@
 // scenes' buttons and keys.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <set>
+
 #include "engine/core/CalendarDate.h"
 #include "engine/services/AdNetwork.h"
 #include "engine/ui/Button.h"
@@ -308,6 +311,32 @@ TEST_F(MainMenuSceneTest, TheDailyAchievementsAndProfilePagesByKeysWithTheProfil
     EXPECT_EQ(at(card + "Name")->getComponent<Text>()->plainText(), "Robin <size=80>");
     EXPECT_EQ(at(card + "Avatar")->getComponent<Image>()->sprite, "avatar_1");
     EXPECT_EQ(at(card + "Flag")->getComponent<Image>()->sprite, "flag_jp");
+}
+
+TEST_F(MainMenuSceneTest, TheDailyDaysAchievementsAndPicturesAreAllThere) {
+    load("MainMenu");
+    const int coins[] = {50, 100, 150, 200, 250, 300, 400, 500};
+    for (int day = 1; day <= 8; ++day) {
+        const std::string tile = "MenuCanvas/dailyRewardPanel/Day" + std::to_string(day);
+        EXPECT_EQ(at(tile + "/Day")->getComponent<Text>()->text, "DAY " + std::to_string(day));
+        EXPECT_EQ(at(tile + "/Amount")->getComponent<Text>()->text, "+" + std::to_string(coins[day - 1]));
+    }
+    for (int entry = 1; entry <= 10; ++entry) {
+        const std::string e = "MenuCanvas/achievementsPanel/Achievement" + std::to_string(entry);
+        EXPECT_FALSE(at(e + "/Title")->getComponent<Text>()->text.empty()) << e;
+        EXPECT_EQ(at(e + "/Picture")->getComponent<Image>()->sprite, entry % 2 ? "trophy" : "medal") << e;
+    }
+    // Every picture the menu names is a file the picture generator wrote.
+    std::set<std::string> sprites;
+    for (Image* image : engine().findAll<Image>(true)) {
+        if (!image->sprite.empty()) sprites.insert(image->sprite);
+    }
+    for (const char* shown : {"avatar_0", "avatar_5", "flag_fr", "flag_co", "flag_none", "gift"}) {
+        EXPECT_TRUE(sprites.contains(shown)) << shown;
+    }
+    for (const std::string& sprite : sprites) {
+        EXPECT_TRUE(std::filesystem::exists(contentDirectory() + "/pictures/" + sprite + ".png")) << sprite;
+    }
 }
 
 TEST_F(MainMenuSceneTest, ThePaintPageTicksTheColourTheShownCarWears) {
