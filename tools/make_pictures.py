@@ -8,7 +8,9 @@ alpha; fully transparent pixels take the colour of their neighbours so that filt
 in the game never pulls a dark fringe into an edge. Output is byte-for-byte the same on
 every run. Standard library only.
 
-    tools/make_pictures.py [OUT_DIR]     (default: content/pictures next to this tool)
+    tools/make_pictures.py [OUT_DIR [NAME...]]   (default: content/pictures next to this tool)
+    tools/make_pictures.py --icon [OUT_DIR]      the game's icon as SIZE.png in every size
+                                                 the desktop asks for (default: content/icons)
 """
 import math
 import os
@@ -822,6 +824,26 @@ def pic_avatar_5():
                   extras=[(glasses, INK)])
 
 
+def pic_icon():
+    """The game's icon: a car parked nose-in in a marked bay, on a blue tile."""
+    tile = rounded_box(50, 50, 46, 46, 17)
+    lines = union(capsule(27, 17, 27, 70, 4), capsule(73, 17, 73, 70, 4), capsule(27, 17, 73, 17, 4))
+    body = rounded_box(50, 53, 15, 25, 8)
+    glass = rounded_box(50, 43, 11, 6, 3) | rounded_box(50, 68, 10, 4, 2.5)
+    return 100, 100, [
+        (tile.moved(0, 1.5), (0, 0, 0, 0.35)),
+        (tile, vertical(rgb('4f8ff0'), rgb('1d4aa8'), 4, 96)),
+        (lines & tile.grow(-4), (1, 1, 1, 0.95)),
+        (body.moved(0, 2.5).grow(2), (0, 0, 0, 0.3)),
+        (body.grow(2.5), INK),
+        (body, vertical(rgb('ffc23d'), rgb('f0701a'), 28, 78)),
+        (glass, rgb('26324a')),
+        (rounded_box(45, 41.5, 3.5, 2, 1), (1, 1, 1, 0.45)),
+    ]
+
+
+ICON_SIZES = (16, 22, 24, 32, 48, 64, 128, 256, 512)
+
 PICTURES = {
     # name: (maker, width px, height px)
     'heart': (pic_heart, 128, 128),
@@ -857,9 +879,20 @@ PICTURES.update({'flag_' + code: (maker, 192, 128) for code, maker in FLAGS.item
 PICTURES.update({'avatar_%d' % i: (globals()['pic_avatar_%d' % i], 256, 256) for i in range(6)})
 
 
+def write_icons(out):
+    os.makedirs(out, exist_ok=True)
+    dw, dh, layers = pic_icon()
+    for size in ICON_SIZES:
+        write_png(os.path.join(out, '%d.png' % size), size, size, render(size, size, dw, dh, layers))
+        print('icon', size)
+
+
 def main():
-    out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(os.path.abspath(__file__)),
-                                                             '..', 'content', 'pictures')
+    content = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'content')
+    if sys.argv[1:2] == ['--icon']:
+        write_icons(sys.argv[2] if len(sys.argv) > 2 else os.path.join(content, 'icons'))
+        return
+    out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(content, 'pictures')
     os.makedirs(out, exist_ok=True)
     only = set(sys.argv[2:])
     for name, (maker, w, h) in PICTURES.items():

@@ -1,8 +1,11 @@
 #include "engine/app/Application.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <iostream>
+#include <optional>
 
+#include "engine/app/DataDirectory.h"
 #include "engine/app/HeadlessRunner.h"
 #include "engine/app/Options.h"
 #include "engine/app/PrefsDump.h"
@@ -19,40 +22,75 @@
 namespace engine {
 namespace {
 
-std::filesystem::path contentDir() {
-    if (const char* env = std::getenv("BAYLINE_CONTENT_DIR"); env && *env) return env;
-    return BAYLINE_CONTENT_DIR;
+// Registers the engine's demo and the game's scenes; returns the data file error
+// that stopped it, if any.
+std::optional<std::string> registerScenes(Engine& engine, const GameDefinition& game,
+                                          const std::filesystem::path& contentDir) {
+    registerDemoScene(engine);
+    try {
+        game.registerScenes(engine, contentDir);
+    } catch (const std::exception& e) {
+        return e.what();
+    }
+    return std::nullopt;
+}
+
+bool hasDisplay() {
+    const char* display = std::getenv("DISPLAY");
+    return display && *display;
 }
 
 }  // namespace
 
 int runApplication(int argc, char** argv, const GameDefinition& game) {
     const auto started = std::chrono::steady_clock::now();
+    const GameIdentity& id = game.identity;
     AppOptions options;
-    std::vector<GameFlagSyntax> gameFlags;
-    for (const auto& f : game.flags) gameFlags.push_back({f.name, f.help, f.takeValue != nullptr, f.check});
     std::vector<std::optional<std::string>> flagGiven;
-    if (auto code = parseOptions(argc, argv, options, gameFlags, &flagGiven)) return *code;
+    if (auto code = parseOptions(argc, argv, game, options, &flagGiven)) return *code;
+    auto fail = [&id](const std::string& line, int code) {
+        std::cerr << id.command << ": " << line << "\n";
+        return code;
+    };
 
-    std::filesystem::path dataDir = resolveDataDir(options.dataDir);
-    std::error_code ec;
-    std::filesystem::create_directories(dataDir, ec);
-
+    // Everything the run needs is checked before anything is written, so a refused
+    // run leaves no data directory, log or saved game behind.
+    ContentSearch search = game.content;
+    search.flag = options.contentDir;
+    const ContentFound content = findContent(search);
+    if (content.dir.empty()) return fail(content.error, 1);
     std::optional<ScriptPlayer> script;
     if (!options.script.empty()) {
         std::string error;
         auto parsed = loadScript(options.script, error);
-        if (!parsed) {
-            std::cerr << "bayline: " << error << "\n";
-            return 2;
-        }
+        if (!parsed) return fail(error, 2);
         script.emplace(std::move(*parsed), ScriptHooks{});
     }
+    if (!options.headless && !hasDisplay()) {
+        return fail(
+            "no display to open a window on (DISPLAY is not set); add --headless to run without a "
+            "window",
+            1);
+    }
+    const std::string scene = options.scene.empty() ? game.firstScene : options.scene;
+    {
+        // A throwaway engine (saved game in memory, no device) reads the data files and
+        // knows the scene names.
+        Engine probe;
+        if (auto error = registerScenes(probe, game, content.dir)) return fail(*error, 1);
+        if (!probe.scenes().isRegistered(scene)) return fail("unknown scene \"" + scene + "\"", 2);
+    }
+    const std::filesystem::path dataDir = resolveDataDir(options.dataDir, id);
+    if (auto error = prepareDataDir(dataDir); !error.empty()) return fail(error, 2);
 
-    Log::setLevel(options.logLevel);
-    Log::addSink(std::make_unique<ConsoleSink>());
-    auto& file = static_cast<FileSink&>(Log::addSink(std::make_unique<FileSink>(dataDir / "bayline.log")));
+    Log::addSink(std::make_unique<ConsoleSink>(options.logLevel));
+    auto& file = static_cast<FileSink&>(
+        Log::addSink(std::make_unique<FileSink>(dataDir / (id.command + ".log"))));
     if (!file.isOpen()) Log::warning("cannot write the log file in " + dataDir.string());
+    Log::debug(id.name + " " + id.version);
+    Log::debug("data directory: " + dataDir.string());
+    Log::debug("content directory: " + content.dir.string());
+    if (!content.skipped.empty()) Log::warning(content.skipped + "; using " + content.dir.string());
 
     EngineConfig config;
     config.prefsPath = (dataDir / "prefs.db").string();
@@ -65,17 +103,13 @@ int runApplication(int argc, char** argv, const GameDefinition& game) {
         config.device = std::move(device);
     }
     Engine engine(std::move(config));
-    AudioSystem::current().setSoundDirectory(contentDir() / "sounds");
+    AudioSystem::current().setSoundDirectory(content.dir / "sounds");
     AnalyticsService::of(engine).setDataDirectory(dataDir);
     ConsentService::of(engine).settings.deviceHashedId = options.consentDeviceId;
-    registerDemoScene(engine);
-    try {
-        game.registerScenes(engine);  // reads and checks the game's data files
-    } catch (const std::exception& e) {
-        std::cerr << "bayline: " << e.what() << "\n";
-        Log::error(e.what());
+    if (auto error = registerScenes(engine, game, content.dir)) {
+        Log::error(*error);
         Log::clearSinks();
-        return 1;
+        return fail(*error, 1);
     }
     for (std::size_t i = 0; i < game.flags.size(); ++i) {
         if (!flagGiven[i]) continue;
@@ -85,13 +119,6 @@ int runApplication(int argc, char** argv, const GameDefinition& game) {
             game.flags[i].start(engine);
         }
     }
-
-    std::string scene = options.scene.empty() ? game.firstScene : options.scene;
-    if (!engine.scenes().isRegistered(scene)) {
-        std::cerr << "bayline: unknown scene \"" << scene << "\"\n";
-        Log::clearSinks();
-        return 2;
-    }
     if (script) {
         script->hooks().dumpPrefs = [&engine](const std::string& out) {
             std::string error;
@@ -100,20 +127,22 @@ int runApplication(int argc, char** argv, const GameDefinition& game) {
             return false;
         };
     }
-    Log::debug("data directory: " + dataDir.string());
     ScriptPlayer* player = script ? &*script : nullptr;
     int code = 0;
     if (options.headless) {
-        int frames = options.frames >= 0 ? options.frames : player ? -1 : 600;
+        int frames = options.frames >= 0 ? options.frames : player ? -1 : kHeadlessDefaultFrames;
         code = runHeadless(engine, scene, frames, player);
     } else {
         WindowedRun run;
+        run.title = id.name;
+        run.windowClass = id.id;
+        run.icon = content.dir / game.windowIcon;
         run.scene = scene;
         run.frames = options.frames >= 0 ? options.frames : options.screenshot.empty() ? -1 : 60;
         run.screenshot = options.screenshot;
         run.script = player;
         run.dataDir = dataDir;
-        run.contentDir = contentDir();
+        run.contentDir = content.dir;
         run.fullscreen = options.fullscreen;
         run.vsync = options.vsync && options.screenshot.empty() && !player;
         run.shadowMapSize = options.shadowMapSize;

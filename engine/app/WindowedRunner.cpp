@@ -3,6 +3,7 @@
 #include <Ogre.h>
 #include <SDL.h>
 
+#include <cstdio>
 #include <ctime>
 #include <memory>
 
@@ -69,7 +70,8 @@ struct Presentation {
     std::unique_ptr<SdlInput> input;
 
     Presentation(Engine& engine, const WindowedRun& run)
-        : window({run.width, run.height, run.vsync, run.fullscreen, "Bayline", (run.dataDir / "ogre.log").string()}) {
+        : window({run.width, run.height, run.vsync, run.fullscreen, run.title, run.windowClass,
+                  run.icon, (run.dataDir / "ogre.log").string()}) {
         window.initApp();
         view = std::make_unique<SceneView>(window, ViewOptions{run.shadowMapSize, run.contentDir / "textures"});
         ui = std::make_unique<UiPainter>(run.contentDir / "pictures");
@@ -95,7 +97,8 @@ int runWindowed(Engine& engine, WindowDevice& device, const WindowedRun& run) {
     try {
         p = std::make_unique<Presentation>(engine, run);
     } catch (const Ogre::Exception& e) {
-        Log::error("cannot open a window: " + e.getDescription());
+        Log::error("cannot open a window: " + e.getDescription() +
+                   "; add --headless to run without one");
         return 1;
     }
     if (auto sound = SdlAudioBackend::open()) AudioSystem::current().setBackend(std::move(sound));
@@ -165,7 +168,11 @@ int runWindowed(Engine& engine, WindowDevice& device, const WindowedRun& run) {
     }
     if (!run.screenshot.empty()) ok = writeScreenshot(rw, run.screenshot) && ok;
     engine.applicationQuit();
-    if (run.frameStats) Log::debug(stats.summary());
+    if (run.frameStats) {
+        Log::debug(stats.summary());
+        std::printf("%s\n",
+                    stats.summary().c_str());  // asked for: shown whatever the console level
+    }
     if (run.script && run.script->failed()) ok = false;
     return ok ? 0 : 1;
 }

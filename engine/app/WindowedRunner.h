@@ -11,6 +11,9 @@ class ScriptPlayer;
 class WindowDevice;
 
 struct WindowedRun {
+    std::string title;           // the window's title
+    std::string windowClass;     // the desktop matches the window to its entry by it
+    std::filesystem::path icon;  // a PNG
     std::string scene;
     int frames = -1;          // -1: until the window closes or the game quits
     std::string screenshot;   // written after the last frame
@@ -27,6 +30,7 @@ struct WindowedRun {
 
 // Returns the exit status: 0 after a clean close, 1 when no window can be opened, the
 // scene cannot load, the script failed or the screenshot could not be written.
+// --frame-stats figures go to the log and to standard output.
 int runWindowed(Engine& engine, WindowDevice& device, const WindowedRun& run);
 
 }  // namespace engine

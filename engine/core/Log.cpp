@@ -1,7 +1,9 @@
 #include "engine/core/Log.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <ctime>
 
 namespace engine {
 
@@ -28,7 +30,27 @@ bool parseLogLevel(std::string_view text, LogLevel& out) {
     return false;
 }
 
+namespace {
+
+// Local time with milliseconds: "2025-06-01 14:03:07.123 ".
+std::string timestamp() {
+    const auto now = std::chrono::system_clock::now();
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+    const auto millis =
+        std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() %
+        1000;
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    char text[32];
+    std::size_t n = std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
+    std::snprintf(text + n, sizeof text - n, ".%03d ", static_cast<int>(millis));
+    return text;
+}
+
+}  // namespace
+
 void ConsoleSink::write(const LogLine& line) {
+    if (line.level < lowest_) return;
     std::FILE* stream = line.level == LogLevel::Debug ? stdout : stderr;
     std::fprintf(stream, "[%s] %s\n", logLevelName(line.level).data(), line.text.c_str());
     std::fflush(stream);
@@ -43,10 +65,12 @@ FileSink::FileSink(std::filesystem::path path, std::uintmax_t maxBytes)
 
 void FileSink::write(const LogLine& line) {
     if (!out_.is_open()) return;
-    if (written_ > maxBytes_) rotate();
-    out_ << '[' << logLevelName(line.level) << "] " << line.text << '\n';
+    const std::string text =
+        timestamp() + '[' + std::string(logLevelName(line.level)) + "] " + line.text + '\n';
+    if (written_ > 0 && written_ + text.size() > maxBytes_) rotate();
+    out_ << text;
     out_.flush();
-    written_ += line.text.size() + 12;
+    written_ += text.size();
 }
 
 void FileSink::rotate() {

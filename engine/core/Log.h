@@ -1,6 +1,8 @@
 #pragma once
 // The debug log: debug, warning and error lines sent to every registered sink.
 // Sinks are owned by the log; tests add a CaptureSink to assert exact lines.
+// The game's console shows warnings and errors unless told otherwise, its log file
+// every line, each with the local time it was written.
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -28,13 +30,20 @@ public:
     virtual void write(const LogLine& line) = 0;
 };
 
+// Debug lines to standard output, warnings and errors to standard error, from
+// `lowest` up.
 class ConsoleSink : public LogSink {
 public:
+    explicit ConsoleSink(LogLevel lowest = LogLevel::Debug) : lowest_(lowest) {}
     void write(const LogLine& line) override;
+
+private:
+    LogLevel lowest_;
 };
 
-// Appends to a file; when it grows past maxBytes it is renamed to NAME.1 (the one
-// before that is dropped) so the log of a long session never fills the disk.
+// Appends "YYYY-MM-DD HH:MM:SS.mmm [level] text" lines to a file; a line that would
+// take it past maxBytes first renames it to NAME.1 (the one before that is dropped) so
+// the log of a long session never fills the disk.
 class FileSink : public LogSink {
 public:
     FileSink(std::filesystem::path path, std::uintmax_t maxBytes = 1 << 20);

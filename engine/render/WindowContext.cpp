@@ -4,14 +4,25 @@
 #include <OgreOverlaySystem.h>
 #include <SDL.h>
 
+#include <cstdlib>
+
+#include "engine/core/ContentSearch.h"
+#include "engine/core/Log.h"
 #include "engine/render/SunShadow.h"
 
 namespace engine {
 namespace {
 constexpr const char* kPluginDir = BAYLINE_OGRE_PLUGIN_DIR;
 constexpr const char* kMediaDir = BAYLINE_OGRE_MEDIA_DIR;
-constexpr const char* kShaderDir = BAYLINE_SHADER_DIR;
 constexpr const char* kRenderSystem = "OpenGL 3+ Rendering Subsystem";
+
+// Our own shader steps: the installed copy beside the executable, else the source tree's.
+std::string shaderDir() {
+    const std::filesystem::path installed =
+        (executableDir() / BAYLINE_INSTALLED_SHADER_DIR).lexically_normal();
+    std::error_code ec;
+    return std::filesystem::is_directory(installed, ec) ? installed.string() : BAYLINE_SHADER_DIR;
+}
 }  // namespace
 
 WindowContext::WindowContext(WindowOptions options)
@@ -47,8 +58,15 @@ bool WindowContext::oneTimeConfig() {
 
 void WindowContext::setup() {
     mRoot->initialise(false);
+    // Read when SDL's video starts (in createWindow); a class the user set wins.
+    if (!options_.windowClass.empty()) {
+        ::setenv("SDL_VIDEO_X11_WMCLASS", options_.windowClass.c_str(), 0);
+        ::setenv("SDL_VIDEO_WAYLAND_WMCLASS", options_.windowClass.c_str(), 0);
+    }
+    SDL_SetHint(SDL_HINT_APP_NAME, options_.title.c_str());
     Ogre::NameValuePairList misc{{"vsync", options_.vsync ? "true" : "false"}, {"gamma", "false"}, {"FSAA", "0"}};
     createWindow(options_.title, options_.width, options_.height, misc);
+    setIcon();
     SDL_AddEventWatch(&WindowContext::watchEvents, this);
     state_.width = options_.width;
     state_.height = options_.height;
@@ -64,12 +82,33 @@ void WindowContext::setup() {
     if (options_.fullscreen) toggleFullscreen();
 }
 
+void WindowContext::setIcon() {
+    if (options_.icon.empty()) return;
+    Ogre::Image image;
+    try {
+        image.load(Ogre::Root::openFileStream(options_.icon.string()), "png");
+    } catch (const Ogre::Exception& e) {
+        Log::warning("no window icon: " + e.getDescription());
+        return;
+    }
+    if (image.getFormat() != Ogre::PF_BYTE_RGBA) {
+        Log::warning("no window icon: " + options_.icon.string() + " is not an 8-bit RGBA picture");
+        return;
+    }
+    const int w = int(image.getWidth()), h = int(image.getHeight());
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(image.getData(), w, h, 32, w * 4,
+                                                              SDL_PIXELFORMAT_RGBA32);
+    if (!surface) return;
+    SDL_SetWindowIcon(sdlWindow(), surface);  // copies the pixels
+    SDL_FreeSurface(surface);
+}
+
 void WindowContext::locateResources() {
     auto& groups = Ogre::ResourceGroupManager::getSingleton();
     const std::string media = kMediaDir;
     groups.addResourceLocation(media + "/RTShaderLib/GLSL", "FileSystem", Ogre::RGN_INTERNAL);
     groups.addResourceLocation(media + "/RTShaderLib/materials", "FileSystem", Ogre::RGN_INTERNAL);
-    groups.addResourceLocation(kShaderDir, "FileSystem", Ogre::RGN_INTERNAL);  // our own shader steps
+    groups.addResourceLocation(shaderDir(), "FileSystem", Ogre::RGN_INTERNAL);
     // Setting any shadow technique loads the stencil programs kept here.
     groups.addResourceLocation(media + "/ShadowVolume", "FileSystem", Ogre::RGN_INTERNAL);
 }

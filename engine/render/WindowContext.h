@@ -6,6 +6,7 @@
 #include <OgreApplicationContext.h>
 #include <OgreRTShaderSystem.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -21,7 +22,9 @@ struct WindowOptions {
     int height = 720;
     bool vsync = true;
     bool fullscreen = false;
-    std::string title = "Bayline";
+    std::string title;
+    std::string windowClass;     // X11 WM_CLASS and Wayland app id, unless set by the user
+    std::filesystem::path icon;  // a PNG; a missing one logs a warning
     std::string ogreLogPath = "ogre.log";
 };
 
@@ -59,6 +62,7 @@ public:
 
 private:
     static int watchEvents(void* self, SDL_Event* event);
+    void setIcon();
 
     std::unique_ptr<Ogre::LogManager> logManager_;  // outlives Root
     std::unique_ptr<SunShadowFactory> sunShadow_;   // outlives the shader generator

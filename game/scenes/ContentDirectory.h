@@ -1,6 +1,12 @@
 #pragma once
-// Where the game's data files live: $BAYLINE_CONTENT_DIR when set, else the content
-// folder of the source tree the game was built from.
+// Where the game's data files live. The executable finds the folder at start-up (its
+// --content-dir, $BAYLINE_CONTENT_DIR, the installed data beside it, the source tree)
+// and sets it here; until then the same search without a flag answers (tests, tools).
 #include <string>
 
-std::string contentDirectory();
+#include "engine/core/ContentSearch.h"
+
+engine::ContentSearch gameContentSearch();
+
+const std::string& contentDirectory();
+void setContentDirectory(std::string dir);

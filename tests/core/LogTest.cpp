@@ -1,8 +1,10 @@
 // The log file: it rotates to one ".1" copy past its size, so the newest lines stay
-// in the file and the old ones are kept once.
+// in the file and the old ones are kept once; each line carries its local time. The
+// console shows the lines from its lowest level up.
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <regex>
 #include <sstream>
 
 #include "engine/core/Log.h"
@@ -37,6 +39,28 @@ TEST(LogFile, RotatesToOneBackupPastItsSizeAndKeepsTheNewestLines) {
     FileSink again(file, 100);
     again.write({LogLevel::Error, "next run"});
     EXPECT_NE(slurp(file).find("[error] next run\n"), std::string::npos);
+    EXPECT_LE(std::filesystem::file_size(file), 100u);
+}
+
+TEST(LogFile, EveryLineStartsWithItsLocalTime) {
+    testing_support::TempDir dir;
+    const auto file = dir.path() / "bayline.log";
+    FileSink(file).write({LogLevel::Warning, "no sound device"});
+    const std::regex line(
+        R"(\d{4}-\d{2}-\d{2} \d{2}:\d{2}:\d{2}\.\d{3} \[warning\] no sound device\n)");
+    EXPECT_TRUE(std::regex_match(slurp(file), line)) << slurp(file);
+}
+
+TEST(LogConsole, ShowsLinesFromItsLowestLevelUp) {
+    ConsoleSink console(LogLevel::Warning);
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    console.write({LogLevel::Debug, "scene loaded"});
+    console.write({LogLevel::Warning, "no sound device"});
+    console.write({LogLevel::Error, "cannot open a window"});
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "[warning] no sound device\n[error] cannot open a window\n");
 }
 
 }  // namespace

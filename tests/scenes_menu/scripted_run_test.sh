@@ -5,7 +5,7 @@ set -euo pipefail
 bayline=$1 script=$2 out=$3
 rm -rf "$out" && mkdir -p "$out/data"
 sed "s|OUT/|$out/|g" "$script" > "$out/journey.script"
-"$bayline" --headless --data-dir "$out/data" --script "$out/journey.script" \
+"$bayline" --headless --log-level debug --data-dir "$out/data" --script "$out/journey.script" \
   > "$out/run.log" 2>&1 || { echo "the run failed:"; tail -20 "$out/run.log"; exit 1; }
 python3 - "$out" <<'PY'
 import json, sys
