@@ -170,8 +170,7 @@ int runWindowed(Engine& engine, WindowDevice& device, const WindowedRun& run) {
     engine.applicationQuit();
     if (run.frameStats) {
         Log::debug(stats.summary());
-        std::printf("%s\n",
-                    stats.summary().c_str());  // asked for: shown whatever the console level
+        std::printf("%s\n", stats.summary().c_str());  // asked for: shown at any console level
     }
     if (run.script && run.script->failed()) ok = false;
     return ok ? 0 : 1;
