@@ -1,11 +1,7 @@
 // The game executable.
 #include "engine/app/Application.h"
-#include "engine/app/Application.h"
 #include "engine/core/Engine.h"
 #include "game/autopilot/WindowAutopilot.h"
-#include "game/scenes/ContentDirectory.h"
-#include "game/scenes/GameScenes.h"
-#include "game/state/Modes.h"
 #include "game/scenes/ContentDirectory.h"
 #include "game/scenes/GameScenes.h"
 #include "game/state/Modes.h"

@@ -40,7 +40,7 @@ std::string lowerFirst(std::string text) {
 }  // namespace
 
 std::optional<int> parseOptions(int argc, char** argv, const GameDefinition& game, AppOptions& out,
-                                std::vector<bool>* given) {
+                                std::vector<std::optional<std::string>>* given) {
     const GameIdentity& id = game.identity;
     CLI::App app{id.name + " " + id.version + ": " + id.summary, id.command};
     app.set_version_flag("--version", id.name + " " + id.version, "Print the version and exit");
