@@ -35,17 +35,43 @@ void MyCarSelection::start() {
     for (CarsDetails& car : carDetails) {
         car.isCarUnlocked = car.carPrice == 0 || Prefs::getInt(keys::carUnlocked(car.carName)) == 1;
     }
-    Prefs::setInt(keys::SelectedCar, 0);
-    currentCarIndex = Prefs::getInt(keys::SelectedCar);
+    showStoredCar();
+}
+
+void MyCarSelection::showStoredCar() {
+    int stored = Prefs::getInt(keys::SelectedCar);
+    if (stored < 0 || stored >= carCount()) {
+        Log::warning("\"SelectedCar\" " + std::to_string(stored) + " names no car; car 0 is selected");
+        stored = 0;
+        Prefs::setInt(keys::SelectedCar, stored);
+    }
+    currentCarIndex = stored;
     for (Object* model : carModels) setActive(model, false);
     if (currentCarIndex < static_cast<int>(carModels.size())) setActive(carModels[currentCarIndex], true);
+}
+
+int MyCarSelection::shownCar() {
+    if (instance && !instance->isDestroyed()) return instance->currentCarIndex;
+    return Prefs::getInt(keys::SelectedCar);
+}
+
+void MyCarSelection::onDisable() {
+    // Leaving the page on a locked car: the turntable behind the menu shows the car the
+    // player drives, and the page opens on it next time.
+    if (object().isDestroyed() || shownCarOwned()) return;
+    showStoredCar();
 }
 
 void MyCarSelection::onDestroy() {
     if (instance == this) instance = nullptr;
 }
 
+bool MyCarSelection::shownCarOwned() const {
+    return currentCarIndex >= 0 && currentCarIndex < carCount() && carDetails[currentCarIndex].isCarUnlocked;
+}
+
 void MyCarSelection::SelectCar() {
+    if (shownCarOwned()) Prefs::setInt(keys::SelectedCar, currentCarIndex);
     if (auto* menu = MyUiController::instance; menu && !menu->isDestroyed()) {
         setActive(menu->carSelectionPanel, false);
         setActive(menu->modeSelectionPanel, true);
@@ -62,7 +88,7 @@ void MyCarSelection::show(int index) {
     if (currentCarIndex < static_cast<int>(carModels.size())) setActive(carModels[currentCarIndex], false);
     currentCarIndex = index;
     if (currentCarIndex < static_cast<int>(carModels.size())) setActive(carModels[currentCarIndex], true);
-    Prefs::setInt(keys::SelectedCar, currentCarIndex);
+    if (shownCarOwned()) Prefs::setInt(keys::SelectedCar, currentCarIndex);
 }
 
 void MyCarSelection::changeNextCar() {

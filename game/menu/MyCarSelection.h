@@ -1,7 +1,9 @@
 #pragma once
 // The showroom: browsing the cars, the four specification bars, buying with coins,
-// unlocking by a rewarded ad, and going on to the mode page with the car shown. The
-// car to drive is stored under "SelectedCar" on every step.
+// unlocking by a rewarded ad, and going on to the mode page with the car shown. It opens
+// on the stored "SelectedCar"; the car to drive is stored only while the car shown is
+// one the player owns, so leaving on a locked car keeps the last owned one (and puts it
+// back on the turntable).
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -34,7 +36,14 @@ public:
 
     void start() override;
     void update() override { CheckForCarUnlock(); }
+    void onDisable() override;
     void onDestroy() override;
+
+    // Puts the stored car on the turntable; a stored index that names no car is
+    // replaced by car 0, with a log line.
+    void showStoredCar();
+    // The car on show in the showroom; the stored car when there is no showroom.
+    static int shownCar();
 
     void SelectCar();
     void changeNextCar();
@@ -49,6 +58,7 @@ public:
 
 private:
     void show(int index);
+    bool shownCarOwned() const;
     void showLocked(bool locked);
     int carCount() const { return static_cast<int>(carDetails.size()); }
 };

@@ -2,7 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "game/menu/MenuServices.h"
-#include "game/state/Keys.h"
+#include "game/menu/MyCarSelection.h"
 
 using namespace engine;
 
@@ -33,8 +33,8 @@ void MyCarsColorUpdater::GrantRed() { grant(Paint::Red); }
 void MyCarsColorUpdater::GrantYellow() { grant(Paint::Yellow); }
 void MyCarsColorUpdater::GrantGreen() { grant(Paint::Green); }
 
-Material* MyCarsColorUpdater::selectedCarMaterial() const {
-    int car = Prefs::getInt(keys::SelectedCar);
+Material* MyCarsColorUpdater::shownCarMaterial() const {
+    int car = MyCarSelection::shownCar();
     return car >= 0 && car < static_cast<int>(carsMaterials.size()) ? carsMaterials[car].get() : nullptr;
 }
 
@@ -50,7 +50,7 @@ void MyCarsColorUpdater::grant(Paint paint) {
                             Button{Paint::Green, kGreen, greenSmallAd, greenSelected}}) {
         bool chosen = b.paint == paint;
         if (chosen) {
-            if (Material* m = selectedCarMaterial()) m->color = b.color;
+            if (Material* m = shownCarMaterial()) m->color = b.color;
         }
         setActive(b.badge, !chosen);
         setActive(b.selected, chosen);
@@ -58,7 +58,7 @@ void MyCarsColorUpdater::grant(Paint paint) {
 }
 
 void MyCarsColorUpdater::onDisable() {
-    int car = Prefs::getInt(keys::SelectedCar);
-    Material* m = selectedCarMaterial();
+    int car = MyCarSelection::shownCar();
+    Material* m = shownCarMaterial();
     if (m && car < static_cast<int>(defaultColorsOfCars.size())) m->color = defaultColorsOfCars[car];
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The paint page: a rewarded ad paints the selected car red, yellow or green while the
-// page is open; leaving the page puts the selected car's factory colour back.
+// The paint page: a rewarded ad paints the car on show red, yellow or green while the
+// page is open; leaving the page puts that car's factory colour back.
 #include <string>
 #include <vector>
 
@@ -25,7 +25,7 @@ public:
 
     // "Red", "Yellow" or "Green" (exactly); anything else does nothing.
     void WatchVideoCarColor(const std::string& s);
-    // The rewards: paint the selected car and mark its colour button.
+    // The rewards: paint the car on show and mark its colour button.
     void GrantRed();
     void GrantYellow();
     void GrantGreen();
@@ -37,5 +37,5 @@ public:
 private:
     enum class Paint { Red, Yellow, Green };
     void grant(Paint paint);
-    engine::Material* selectedCarMaterial() const;
+    engine::Material* shownCarMaterial() const;
 };

@@ -7,7 +7,6 @@
 #include "game/scenes/MainMenuPages.h"
 #include "game/scenes/MainMenuParts.h"
 #include "game/scenes/UiKit.h"
-#include "game/state/Keys.h"
 
 using namespace engine;
 using namespace ui_kit;
@@ -31,7 +30,7 @@ public:
 
     void onEnable() override { update(); }
     void update() override {
-        int car = Prefs::getInt(keys::SelectedCar);
+        int car = MyCarSelection::shownCar();
         if (car < 0 || car >= static_cast<int>(paints.size()) || !paints[car]) return;
         for (const Swatch& s : swatches) {
             bool worn = paints[car]->color == s.color;
@@ -166,7 +165,7 @@ void buildShowroomPage(MainMenuParts& parts) {
         showroom.carSpecs.push_back(car.specs);
     }
     showroom.carModels = parts.carModels;
-    if (!parts.carModels.empty()) parts.carModels.front()->setActive(true);  // shown behind the main page too
+    showroom.showStoredCar();  // shown behind the main page too
 
     buildPaintPage(parts, page);
     buildNotEnoughCoins(parts, showroom);

@@ -61,29 +61,63 @@ protected:
     std::vector<content::CarData> cars;
 };
 
-TEST_F(ShowroomTest, OpensOnCarZeroWithOnlyItsModelShown) {
-    Prefs::setInt(keys::SelectedCar, 2);
-    MyCarSelection& s = makeShowroom();
-    EXPECT_EQ(s.currentCarIndex, 0);
-    EXPECT_EQ(Prefs::getInt(keys::SelectedCar, -1), 0);
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(s.carModels[i]->activeSelf(), i == 0) << i;
-    EXPECT_EQ(MyCarSelection::instance, &s);
+TEST_F(ShowroomTest, OpensOnTheSelectedCarWithOnlyItsModelShown) {
+    struct Case {
+        int stored;
+        int shown;
+        int warnings;
+    } cases[] = {{2, 2, 0}, {0, 0, 0}, {7, 0, 1}, {-1, 0, 1}};
+    for (const Case& c : cases) {
+        Prefs::setInt(keys::SelectedCar, c.stored);
+        MyCarSelection& s = makeShowroom();
+        std::string what = "stored " + std::to_string(c.stored);
+        EXPECT_EQ(s.currentCarIndex, c.shown) << what;
+        EXPECT_EQ(Prefs::getInt(keys::SelectedCar, -9), c.shown) << what;
+        for (int i = 0; i < 4; ++i) EXPECT_EQ(s.carModels[i]->activeSelf(), i == c.shown) << what << ", model " << i;
+        EXPECT_EQ(MyCarSelection::instance, &s);
+        EXPECT_EQ(log().count("\"SelectedCar\" " + std::to_string(c.stored) + " names no car; car 0 is selected"),
+                  c.warnings)
+            << what;
+        s.object().destroy();
+        log().clear();
+        frames(1);
+    }
 }
 
-TEST_F(ShowroomTest, BrowsingWrapsBothWaysAndStoresTheCarShown) {
+TEST_F(ShowroomTest, BrowsingWrapsBothWaysAndStoresOnlyTheCarsThePlayerOwns) {
+    Prefs::setInt(keys::carUnlocked(cars[3].name), 1);
     MyCarSelection& s = makeShowroom();
     struct Case {
         void (MyCarSelection::*step)();
-        int expected;
-    } steps[] = {{&MyCarSelection::changePreviousCar, 3},
-                 {&MyCarSelection::changeNextCar, 0},
-                 {&MyCarSelection::changeNextCar, 1}};
+        int shown;
+        int stored;
+    } steps[] = {{&MyCarSelection::changePreviousCar, 3, 3},
+                 {&MyCarSelection::changeNextCar, 0, 0},
+                 {&MyCarSelection::changeNextCar, 1, 0},  // locked: the owned car stays stored
+                 {&MyCarSelection::changePreviousCar, 0, 0},
+                 {&MyCarSelection::changePreviousCar, 3, 3}};
     for (const auto& c : steps) {
         (s.*c.step)();
-        EXPECT_EQ(s.currentCarIndex, c.expected);
-        EXPECT_EQ(Prefs::getInt(keys::SelectedCar), c.expected);
-        for (int i = 0; i < 4; ++i) EXPECT_EQ(s.carModels[i]->activeSelf(), i == c.expected) << i;
+        EXPECT_EQ(s.currentCarIndex, c.shown);
+        EXPECT_EQ(Prefs::getInt(keys::SelectedCar), c.stored) << "car " << c.shown;
+        for (int i = 0; i < 4; ++i) EXPECT_EQ(s.carModels[i]->activeSelf(), i == c.shown) << i;
     }
+}
+
+TEST_F(ShowroomTest, LeavingOnALockedCarKeepsAndShowsTheLastOwnedOne) {
+    Prefs::setInt(keys::carUnlocked(cars[2].name), 1);
+    Prefs::setInt(keys::SelectedCar, 2);
+    MyCarSelection& s = makeShowroom();
+    s.changeNextCar();
+    ASSERT_FALSE(s.carDetails[3].isCarUnlocked);
+    s.object().setActive(false);  // back to the main page
+    EXPECT_EQ(Prefs::getInt(keys::SelectedCar), 2);
+    EXPECT_EQ(s.currentCarIndex, 2);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(s.carModels[i]->activeSelf(), i == 2) << "turntable model " << i;
+    s.object().setActive(true);
+    frames(1);
+    EXPECT_EQ(s.currentCarIndex, 2) << "the page opens again on the car driven";
+    EXPECT_TRUE(shown(s.playBtn));
 }
 
 TEST_F(ShowroomTest, ButtonsPriceAndBarsFollowTheCarShown) {
@@ -252,6 +286,18 @@ TEST_F(PaintTest, PaintingCarOneThenClosingThePageOnCarTwoRestoresOnlyCarTwo) {
     p.object().setActive(false);
     EXPECT_EQ(p.carsMaterials[1]->color, MyCarsColorUpdater::kRed);
     EXPECT_EQ(p.carsMaterials[2]->color, cars[2].color);
+}
+
+TEST_F(PaintTest, ALockedCarOnShowIsPaintedNotTheStoredOne) {
+    MyCarSelection& s = makeShowroom();
+    MyCarsColorUpdater& p = makePaintPage();
+    s.changeNextCar();
+    ASSERT_EQ(Prefs::getInt(keys::SelectedCar), 0);
+    p.GrantRed();
+    EXPECT_EQ(p.carsMaterials[1]->color, MyCarsColorUpdater::kRed);
+    EXPECT_EQ(p.carsMaterials[0]->color, cars[0].color);
+    p.object().setActive(false);
+    EXPECT_EQ(p.carsMaterials[1]->color, cars[1].color);
 }
 
 TEST_F(PaintTest, OnlyTheThreeColourNamesOpenTheRewardPanel) {
