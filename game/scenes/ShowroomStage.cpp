@@ -1,5 +1,6 @@
 #include "game/scenes/ShowroomStage.h"
 
+#include "engine/audio/AudioListener.h"
 #include "engine/core/Engine.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Light.h"
@@ -87,6 +88,7 @@ void buildShowroomStage(MainMenuParts& parts) {
     cameraObject.transform().setRotation(Quat::axisAngle(Vec3::right(), 14 * kDegToRad));
     // The turntable's drag zooms between 80 and 100 degrees; the view rests at 100.
     cameraObject.addComponent<Camera>().fieldOfView = MyCameraTouchRotate::kRestFieldOfView;
+    cameraObject.addComponent<AudioListener>();  // the menu's music and clicks are heard here
 
     Object& sun = engine.create("Sun");
     sun.transform().setRotation(Quat::euler(50 * kDegToRad, 30 * kDegToRad, 0));

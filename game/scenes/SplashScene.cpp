@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/anim/Animator.h"
+#include "engine/audio/AudioListener.h"
 #include "engine/core/Engine.h"
 #include "engine/graphics/Camera.h"
 #include "engine/ui/Canvas.h"
@@ -55,7 +56,9 @@ void titlePage(engine::Engine& engine) {
 }  // namespace
 
 void buildSplashScene(engine::Engine& engine) {
-    engine.create("SplashCamera").addComponent<engine::Camera>();
+    Object& camera = engine.create("SplashCamera");
+    camera.addComponent<engine::Camera>();
+    camera.addComponent<engine::AudioListener>();  // the start-up page's music is heard here
     titlePage(engine);
     engine.create("SplashSceneDisabler").addComponent<SplashSceneDisabler>();
     buildServiceObjects(engine, loadServicesConfig(contentDirectory() + "/config.json"));

@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <set>
 
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/NullAudioBackend.h"
 #include "engine/core/CalendarDate.h"
 #include "engine/services/AdNetwork.h"
 #include "engine/ui/Button.h"
@@ -16,6 +18,7 @@
 #include "engine/ui/Screen.h"
 #include "engine/ui/Toggle.h"
 #include "game/ads/ServicesConfig.h"
+#include "game/audio/MySoundController.h"
 #include "game/gameplay/MyClassicModeGameManager.h"
 #include "game/menu/MyCarSelection.h"
 #include "game/menu/MyUiController.h"
@@ -43,6 +46,7 @@ protected:
         ads.latencySeconds = 0.2;
         ads.adSeconds = kAdSeconds;
         AdNetwork::of(engine()).configure(ads);
+        AudioSystem::current().setSoundDirectory(contentDirectory() + "/sounds");
         registerGameScenes(engine());
         // The ad service and its panels as the splash page makes them; they survive loads.
         build([&] { buildServiceObjects(engine(), loadServicesConfig(contentDirectory() + "/config.json")); });
@@ -366,6 +370,21 @@ TEST_F(MainMenuSceneTest, ThePaintPageTicksTheColourTheShownCarWears) {
     click(page + "Close");
     click("MenuCanvas/carSelectionPanel/Paint");
     EXPECT_EQ(ticked(), "") << "closing the page put the factory colour back";
+}
+
+TEST_F(MainMenuSceneTest, EveryScenesMusicIsHeard) {
+    for (std::string_view scene : {modes::SplashScene, modes::MainMenuScene, modes::ClassicScene, modes::CityScene}) {
+        if (!engine().scenes().isRegistered(std::string(scene))) continue;
+        load(std::string(scene));
+        ASSERT_NE(MySoundController::instance, nullptr) << scene;
+        EXPECT_NE(AudioSystem::current().listener(), nullptr) << scene;
+        auto& backend = static_cast<NullAudioBackend&>(AudioSystem::current().backend());
+        float loudest = 0;
+        for (VoiceId v = 1; v <= backend.lastStarted(); ++v) {
+            if (backend.isPlaying(v)) loudest = std::max(loudest, backend.mixOf(v).gain);
+        }
+        EXPECT_GT(loudest, 0.3f) << scene << ": the music plays at a volume one hears";
+    }
 }
 
 }  // namespace
