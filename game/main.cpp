@@ -3,7 +3,7 @@
 #include "engine/core/Engine.h"
 #include "game/autopilot/WindowAutopilot.h"
 #include "game/scenes/ContentDirectory.h"
-#include "game/scenes/GameScenes.h"
+#include "game/scenes/GameStartUp.h"
 #include "game/state/Modes.h"
 
 int main(int argc, char** argv) {
@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
     game.firstScene = std::string(modes::SplashScene);
     game.registerScenes = [](engine::Engine& engine, const std::filesystem::path& contentDir) {
         setContentDirectory(contentDir.string());
-        registerGameScenes(engine);
+        startUpGame(engine);
     };
     game.flags.push_back({"--autopilot", "Let the car drive each level's route by itself",
                           autopilot::installWindowAutopilot});

@@ -8,6 +8,7 @@
 #include "game/state/CoinBank.h"
 #include "game/state/Keys.h"
 #include "game/state/Modes.h"
+#include "game/state/StartBalance.h"
 
 using namespace engine;
 
@@ -52,9 +53,8 @@ const Operations& MyUiController::operations() const {
 void MyUiController::awake() {
     Time::setTimeScale(1);
     SetLevels();
-    // The start balance is written once: writing it on every visit would wipe the
-    // coins earned since the last one.
-    if (!Prefs::hasKey(keys::Coins)) Prefs::setInt(keys::Coins, startingScore);
+    // Start-up has credited it already; this covers a run that starts in the menu.
+    start_balance::grant(startingScore);
 }
 
 void MyUiController::SetLevels() {

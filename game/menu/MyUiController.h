@@ -8,6 +8,7 @@
 #include "engine/core/Object.h"
 #include "engine/ui/Image.h"
 #include "game/state/LevelFields.h"
+#include "game/state/StartBalance.h"
 
 struct MyUiController : engine::Component, MyUiControllerLevelFields {
     static inline MyUiController* instance = nullptr;
@@ -28,7 +29,7 @@ struct MyUiController : engine::Component, MyUiControllerLevelFields {
     engine::Image* classicMode = nullptr;
     engine::Image* cityMode = nullptr;
     engine::Image* comingSoon = nullptr;
-    int startingScore = 1000;
+    int startingScore = start_balance::kCoins;
     engine::Object* loadingGameAssetPanel = nullptr;
 
     // The pages RateUs, moreGames and privacyPolicyLink open, from the configuration.

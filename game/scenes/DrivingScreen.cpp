@@ -7,6 +7,7 @@
 #include "engine/ui/BoxCollider2D.h"
 #include "engine/ui/Canvas.h"
 #include "game/scenes/DrivingButtonPad.h"
+#include "game/scenes/PrivacyNoticeCard.h"
 #include "game/scenes/SteeringWheelPad.h"
 #include "game/scenes/UiKit.h"
 
@@ -182,11 +183,9 @@ void buildPausePanel(Object& canvas, DrivingScreen& s, bool roomForPaint) {
 void buildPrivacyPanel(Object& canvas, DrivingScreen& s) {
     Object& p = panel(canvas, "PrivacyPanel", colors::dim);
     p.setActive(true);  // the manager hides it after the first visit
-    Object& c = card(p, {1100, 600}, "YOUR PRIVACY", colors::card);
-    label(c, "Text", At::Center, {0, 60}, {1000, 200},
-          "Bayline keeps your progress on this device only. Read how we handle data in our privacy policy.", 38);
-    s.privacyLink = &button(c, "PolicyButton", At::Center, {-240, -150}, {420, 120}, "PRIVACY POLICY", colors::blue, 40);
-    s.privacyAccept = &button(c, "AcceptButton", At::Center, {240, -150}, {420, 120}, "OK", colors::green);
+    PrivacyNoticeButtons buttons = privacyNoticeCard(p, "PolicyButton", "AcceptButton");
+    s.privacyLink = buttons.policy;
+    s.privacyAccept = buttons.accept;
     s.privacyPanel = &p;
 }
 

@@ -10,6 +10,7 @@
 #include "game/menu/PlayerProfileSelection.h"
 #include "game/scenes/MainMenuLiveText.h"
 #include "game/scenes/MainMenuParts.h"
+#include "game/scenes/PrivacyNoticeCard.h"
 #include "game/scenes/UiKit.h"
 #include "game/state/CoinBank.h"
 #include "game/state/Keys.h"
@@ -179,14 +180,9 @@ void buildCoinCounter(MainMenuParts& parts) {
 void buildPrivacyNotice(MainMenuParts& parts) {
     MyUiController& ui = *parts.ui;
     Object& notice = panel(*parts.canvas, "privacyPolicyPanel", colors::dim);
-    Object& c = card(notice, {1200, 700}, "Your privacy", colors::card);
-    label(c, "Body", At::Center, {0, 60}, {1080, 260},
-          "Bayline keeps your progress on this device only. Ads may use an\n"
-          "advertising identifier. Read how we handle your data in the policy.",
-          38, colors::white);
-    button(c, "ReadPolicy", At::Bottom, {-270, 70}, {460, 110}, "READ THE POLICY", colors::grey, 38)
-        .onClick.add([&ui] { ui.privacyPolicyLink(); });
-    button(c, "Accept", At::Bottom, {270, 70}, {460, 110}, "ACCEPT", colors::green, 46).onClick.add([&ui] {
+    PrivacyNoticeButtons buttons = privacyNoticeCard(notice, "ReadPolicy", "Accept");
+    buttons.policy->onClick.add([&ui] { ui.privacyPolicyLink(); });
+    buttons.accept->onClick.add([&ui] {
         ui.PrivacyPolicy();
         ui.privacyPolicyPanel->setActive(false);
         ui.mainMenuPanel->setActive(true);

@@ -45,9 +45,6 @@ void buildMainMenuScene(Engine& engine, const ServicesConfig& config, const std:
     ui.rateUsUrl = config.rateUsUrl;
     ui.moreGamesUrl = config.moreGamesUrl;
     ui.privacyPolicyUrl = config.privacyPolicyUrl;
-    for (const std::string* url : {&ui.rateUsUrl, &ui.moreGamesUrl, &ui.privacyPolicyUrl}) {
-        engine.device().allowUrl(*url);
-    }
     parts.ui = &ui;
 
     buildShowroomStage(parts);

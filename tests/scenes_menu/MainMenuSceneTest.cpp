@@ -23,9 +23,10 @@
 #include "game/menu/MyCarSelection.h"
 #include "game/menu/MyUiController.h"
 #include "game/scenes/ContentDirectory.h"
-#include "game/scenes/GameScenes.h"
+#include "game/scenes/GameStartUp.h"
 #include "game/scenes/ServicesObjects.h"
 #include "game/state/Keys.h"
+#include "game/state/StartBalance.h"
 #include "game/state/LevelChoice.h"
 #include "game/state/Modes.h"
 #include "tests/support/EngineFixture.h"
@@ -47,7 +48,7 @@ protected:
         ads.adSeconds = kAdSeconds;
         AdNetwork::of(engine()).configure(ads);
         AudioSystem::current().setSoundDirectory(contentDirectory() + "/sounds");
-        registerGameScenes(engine());
+        startUpGame(engine());
         // The ad service and its panels as the splash page makes them; they survive loads.
         build([&] { buildServiceObjects(engine(), loadServicesConfig(contentDirectory() + "/config.json")); });
         frames(1);
@@ -95,6 +96,11 @@ protected:
         frames(1);
         engine().input().setKey(key, false);
         frames(1);
+    }
+    // Every text on a card, in building order: the words a player reads.
+    static void textsOf(const Object& o, std::vector<std::string>& out) {
+        if (auto* t = o.getComponent<Text>()) out.push_back(t->text);
+        for (const Object* child : o.children()) textsOf(*child, out);
     }
     void untilScene(std::string_view scene) {
         for (int i = 0; i < 600 && engine().scenes().activeName() != scene; ++i) frames(1);
@@ -385,6 +391,38 @@ TEST_F(MainMenuSceneTest, EveryScenesMusicIsHeard) {
         }
         EXPECT_GT(loudest, 0.3f) << scene << ": the music plays at a volume one hears";
     }
+}
+
+TEST_F(MainMenuSceneTest, TheFirstLevelsNoticeOpensThePolicyAndSaysWhatTheMenusNoticeSays) {
+    load(std::string(modes::ClassicScene));  // the start-up path: level 1 before any menu
+    ASSERT_TRUE(shown("DrivingCanvas/PrivacyPanel"));
+    std::vector<std::string> level, menu;
+    textsOf(*at("DrivingCanvas/PrivacyPanel/Card"), level);
+    click("DrivingCanvas/PrivacyPanel/Card/PolicyButton");
+    EXPECT_EQ(device().lastOpenedUrl, loadServicesConfig(contentDirectory() + "/config.json").privacyPolicyUrl);
+    for (const std::string& line : log().texts()) EXPECT_EQ(line.find("refused"), std::string::npos) << line;
+
+    load(std::string(modes::MainMenuScene));
+    ASSERT_TRUE(shown("MenuCanvas/privacyPolicyPanel"));
+    textsOf(*at("MenuCanvas/privacyPolicyPanel/Card"), menu);
+    EXPECT_EQ(level, menu);
+    EXPECT_GE(level.size(), 4u) << "title, body and two captions";
+}
+
+TEST_F(MainMenuSceneTest, TheStartBalanceComesOnceBeforeAnyLevelAndEarnedCoinsStay) {
+    EXPECT_EQ(Prefs::getInt(keys::Coins), start_balance::kCoins) << "credited at start-up";
+    load(std::string(modes::ClassicScene));
+    ASSERT_NE(MyClassicModeGameManager::instance, nullptr);
+    MyClassicModeGameManager::instance->Win();  // level 1, no hits
+    const int won = Prefs::getInt(keys::Coins);
+    EXPECT_EQ(won, start_balance::kCoins + MyClassicModeGameManager::instance->collisionScore0);
+    load(std::string(modes::MainMenuScene));
+    EXPECT_EQ(Prefs::getInt(keys::Coins), won) << "the menu keeps what the level paid";
+    startUpGame(engine());  // the next start of the game
+    EXPECT_EQ(Prefs::getInt(keys::Coins), won);
+    Prefs::setInt(keys::Coins, 0);  // everything spent
+    EXPECT_FALSE(start_balance::grant());
+    EXPECT_EQ(Prefs::getInt(keys::Coins), 0);
 }
 
 }  // namespace
