@@ -75,7 +75,10 @@ void DrivingRun::startRun() {
 int DrivingRun::selectedCarIndex() const {
     int index = Prefs::getInt(keys::SelectedCar);
     if (at(cars, index)) return index;
-    if (index != 0) Log::warning("\"SelectedCar\" " + std::to_string(index) + " names no car; driving car 0");
+    if (index != 0) {
+        Log::warning("\"SelectedCar\" " + std::to_string(index) + " names no car; driving car 0");
+        Prefs::setInt(keys::SelectedCar, 0);  // mended once, not on every read
+    }
     return 0;
 }
 

@@ -1,6 +1,10 @@
 #include "game/state/LevelChoice.h"
 
+#include <algorithm>
+#include <string>
+
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "game/state/Keys.h"
 
 namespace level_choice {
@@ -9,8 +13,15 @@ namespace {
 bool classicChosen = false;
 bool cityChosen = false;
 
-int wrap(int index) {
-    return index >= 0 && index < kClassicLevelCount ? index : 0;
+// An index that names no level (a hand-edited or foreign saved game) plays the nearest
+// level there is, and says so.
+int nearestLevel(int index, int count, const char* what) {
+    const int nearest = std::clamp(index, 0, count - 1);
+    if (nearest != index) {
+        engine::Log::warning(std::string(what) + " " + std::to_string(index) + " names no level; playing level " +
+                             std::to_string(nearest + 1));
+    }
+    return nearest;
 }
 }  // namespace
 
@@ -27,19 +38,28 @@ void chooseCity(int index) {
 int resolveClassic() {
     int n;
     if (classicChosen) {
-        n = MyUiControllerLevelFields::currentLevel;
+        n = nearestLevel(MyUiControllerLevelFields::currentLevel, kClassicLevelCount, "Classic level index");
     } else {
         if (!engine::Prefs::hasKey(keys::CurrentLevel)) engine::Prefs::setInt(keys::CurrentLevel, 0);
-        n = engine::Prefs::getInt(keys::CurrentLevel);
+        const int stored = engine::Prefs::getInt(keys::CurrentLevel);
+        n = nearestLevel(stored, kClassicLevelCount, "\"CurrentLevel\"");
+        if (n != stored) engine::Prefs::setInt(keys::CurrentLevel, n);  // mended once, not on every start
     }
-    n = wrap(n);
     MyUiControllerLevelFields::currentLevel = n;
     return n;
 }
 
 int resolveCity() {
-    if (!cityChosen) MyUiControllerLevelFields::CitycurrentLevel = engine::Prefs::getInt(keys::CitySelectedLevel);
-    return MyUiControllerLevelFields::CitycurrentLevel;
+    int& n = MyUiControllerLevelFields::CitycurrentLevel;
+    // Past the last level is the City finished; below the first there is only the first.
+    if (cityChosen) {
+        if (n < 0) n = nearestLevel(n, kCityLevelCount, "City level index");
+    } else {
+        const int stored = engine::Prefs::getInt(keys::CitySelectedLevel);
+        n = stored < 0 ? nearestLevel(stored, kCityLevelCount, "\"CitySelectedLevel\"") : stored;
+        if (n != stored) engine::Prefs::setInt(keys::CitySelectedLevel, n);
+    }
+    return n;
 }
 
 void reset() {

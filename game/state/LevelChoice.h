@@ -15,10 +15,12 @@ inline constexpr int kCityLevelCount = 20;
 void chooseClassic(int index);
 void chooseCity(int index);
 // The Classic level to play now: the chosen one, else the stored one (created as 0
-// when absent); always within 0..29. Writes the result into the static field.
+// when absent). An index outside 0..29 plays the nearest level, with a log line; a
+// stored one is mended. Writes the result into the static field.
 int resolveClassic();
-// The City level to play now: the chosen one, else the stored one. Not clamped: an
-// index past the last level means the City is finished (the run goes back to the menu).
+// The City level to play now: the chosen one, else the stored one. A negative index
+// plays the first level, with a log line; an index past the last level means the City
+// is finished (the run goes back to the menu).
 int resolveCity();
 // Forgets the choices (tests, and a fresh process).
 void reset();

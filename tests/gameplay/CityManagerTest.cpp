@@ -87,13 +87,21 @@ TEST_F(CityManagerTest, AfterTheLastLevelNextGoesBackToTheMenuAndABadIndexNeverC
     EXPECT_EQ(Prefs::getInt(keys::CitySelectedLevel), 20) << "the level to continue with";
     frames(4);
     EXPECT_EQ(menuLoads, 1) << "no level 21: the menu";
-    for (int bad : {-3, 25}) {
+    struct Case {
+        int stored;
+        int played;  // past the last level: the City is finished
+        int menuLoads;
+        const char* logged;
+    } cases[] = {{-3, 0, 1, "\"CitySelectedLevel\" -3 names no level; playing level 1"},
+                 {25, 25, 2, "City level index 25 names no level"}};
+    for (const Case& c : cases) {
         level_choice::reset();
-        Prefs::setInt(keys::CitySelectedLevel, bad);
+        Prefs::setInt(keys::CitySelectedLevel, c.stored);
         loadScene();
         frames(2);
-        EXPECT_EQ(menuLoads, 2 + (bad == 25)) << bad;
-        EXPECT_TRUE(log().contains("City level index " + std::to_string(bad) + " names no level")) << bad;
+        EXPECT_EQ(menuLoads, c.menuLoads) << c.stored;
+        EXPECT_TRUE(log().contains(c.logged)) << c.stored;
+        EXPECT_EQ(MyUiControllerLevelFields::CitycurrentLevel, c.played) << c.stored;
     }
 }
 

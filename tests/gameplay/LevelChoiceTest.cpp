@@ -15,9 +15,10 @@ TEST_F(LevelChoiceTest, AChosenLevelIsPlayedAndOnlyTheLaunchPathContinuesFromThe
     } cases[] = {
         {"launch path, stored level", -1, 12, 12},
         {"launch path, nothing stored", -1, -1, 0},
-        {"launch path, stored index past the last level", -1, 42, 0},
+        {"launch path, stored index past the last level", -1, 42, 29},
         {"level picked on the level screen", 3, 12, 3},
         {"first level picked over a stored one", 0, 12, 0},
+        {"an index past the last level picked", 30, 12, 29},
     };
     for (auto c : cases) {
         Prefs::deleteAll();

@@ -1,0 +1,142 @@
+// Saved games edited by hand: a real saved game on disk, one value changed with SQLite
+// as a player would, and the game started on it again. Each row says what the game
+// shows of the edited value and the line it logs; none may mislead or stop the game.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/ui/Screen.h"
+#include "engine/vehicle/VehicleSettings.h"
+#include "game/gameplay/MyClassicModeGameManager.h"
+#include "game/menu/MyCarSelection.h"
+#include "game/scenes/ContentDirectory.h"
+#include "game/scenes/GameStartUp.h"
+#include "game/state/CoinBank.h"
+#include "game/state/Keys.h"
+#include "game/state/LevelChoice.h"
+#include "game/state/Modes.h"
+#include "tests/support/EngineFixture.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+using namespace engine;
+
+class HandEditedSaveTest : public testing_support::EngineFixture {
+protected:
+    EngineConfig makeConfig() override {
+        EngineConfig config;
+        config.prefsPath = file().string();
+        return config;
+    }
+    std::filesystem::path file() const { return dir.path() / "prefs.db"; }
+
+    // A fresh saved game as a first start leaves it, then `key` set to the SQL literal
+    // `value` behind the game's back, then the game started on it.
+    void startOnEditedSave(const std::string& key, const std::string& value) {
+        TearDown();
+        std::filesystem::remove_all(dir.path());
+        std::filesystem::create_directories(dir.path());
+        startGame();
+        TearDown();
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(file().c_str(), &db), SQLITE_OK);
+        const std::string sql = "INSERT OR REPLACE INTO prefs VALUES('" + key + "', " + value + ")";
+        EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+        sqlite3_close(db);
+        startGame();
+    }
+    void startGame() {
+        SetUp();
+        Screen::setSize(1280, 720);
+        level_choice::reset();
+        AudioSystem::current().setSoundDirectory(contentDirectory() + "/sounds");
+        startUpGame(engine());
+    }
+    void load(std::string_view scene) {
+        engine().scenes().load(std::string(scene));
+        frames(2);
+    }
+    static MyClassicModeGameManager& manager() { return *MyClassicModeGameManager::instance; }
+    static int levelShown() {
+        int shown = -1;
+        for (int i = 0; i < static_cast<int>(manager().levels.size()); ++i) {
+            if (manager().levels[i]->activeSelf()) shown = shown == -1 ? i : -2;
+        }
+        return shown;
+    }
+    void TearDown() override {
+        level_choice::reset();
+        EngineFixture::TearDown();
+    }
+
+    testing_support::TempDir dir;
+};
+
+TEST_F(HandEditedSaveTest, EachEditedValueIsReadSanelyAndSaysSo) {
+    const int cap = coin_bank::kMaxCoins;
+    // What the game shows of a value, in words a row can state.
+    auto coinsShown = [] { return manager().coinText->text; };
+    auto coinsAfterAWin = [] {
+        manager().Win();  // no hits: +3
+        return std::to_string(coin_bank::balance());
+    };
+    auto withinTheCap = [cap] {
+        const long long shown = std::stoll(manager().coinText->text);
+        return shown >= 0 && shown <= cap ? std::string("within 0..cap") : "shows " + manager().coinText->text;
+    };
+    auto levelPlayed = [] { return std::to_string(levelShown()) + " stored " + std::to_string(Prefs::getInt(keys::CurrentLevel)); };
+    auto carDriven = [] { return std::to_string(manager().currentCarIndex); };
+    auto carOnShow = [] {
+        return std::to_string(MyCarSelection::shownCar()) + " stored " + std::to_string(Prefs::getInt(keys::SelectedCar));
+    };
+    auto modePlayed = [] { return std::to_string(Prefs::getInt(keys::SelectedModeIndex)) + " level " + std::to_string(levelShown()); };
+    auto controls = [] { return std::to_string(static_cast<int>(VehicleSettings::current().mobileController)); };
+    auto volume = [] { return std::to_string(AudioListener::volume()); };
+
+    struct Case {
+        const char* key;
+        const char* value;  // as typed into sqlite3
+        std::string_view scene;
+        std::function<std::string()> read;
+        std::string shows;
+        std::string logs;  // empty: nothing asked of the log
+    } cases[] = {
+        {"Coins", "3000000000", modes::ClassicScene, withinTheCap, "within 0..cap", ""},
+        {"Coins", "-50", modes::ClassicScene, coinsShown, "0", ""},
+        {"Coins", "-50", modes::ClassicScene, coinsAfterAWin, "3", ""},
+        {"Coins", "999999999", modes::ClassicScene, coinsAfterAWin, std::to_string(cap), ""},
+        {"CurrentLevel", "42", modes::ClassicScene, levelPlayed, "29 stored 29",
+         "\"CurrentLevel\" 42 names no level; playing level 30"},
+        {"CurrentLevel", "-7", modes::ClassicScene, levelPlayed, "0 stored 0",
+         "\"CurrentLevel\" -7 names no level; playing level 1"},
+        {"SelectedCar", "9", modes::ClassicScene, carDriven, "0", "\"SelectedCar\" 9 names no car; driving car 0"},
+        {"SelectedCar", "-2", modes::MainMenuScene, carOnShow, "0 stored 0",
+         "\"SelectedCar\" -2 names no car; car 0 is selected"},
+        {"SelectedModeIndex", "7", modes::ClassicScene, modePlayed, "1 level 0",
+         "\"SelectedModeIndex\" 7 names no mode; playing Classic"},
+        {"DRVControls", "7", modes::MainMenuScene, controls, "0", "mobile controller type 7 is not 0..3; kept 0"},
+        {"MasterVolume", "7.5", modes::MainMenuScene, volume, std::to_string(1.0f), ""},
+        {"MasterVolume", "-2.0", modes::MainMenuScene, volume, std::to_string(0.0f), ""},
+    };
+    for (const Case& c : cases) {
+        const std::string row = std::string(c.key) + " = " + c.value;
+        startOnEditedSave(c.key, c.value);
+        load(c.scene);
+        ASSERT_EQ(engine().scenes().activeName(), c.scene) << row;
+        if (c.scene == modes::ClassicScene) {
+            ASSERT_NE(MyClassicModeGameManager::instance, nullptr) << row;
+        }
+        EXPECT_EQ(c.read(), c.shows) << row;
+        if (!c.logs.empty()) {
+            EXPECT_EQ(log().count(c.logs), 1) << row << ": logged once";
+        }
+    }
+}
+
+}  // namespace
