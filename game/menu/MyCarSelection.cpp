@@ -142,13 +142,18 @@ void MyCarSelection::buyCar() {
         return;
     }
     // One commit: a car is never unlocked without its price paid, nor paid for and locked.
-    // A store that refuses it keeps the coins and the lock (the error is in the log).
+    // A store that refuses it keeps the coins and the lock (the error is in the log), and
+    // the player is told.
     bool bought = Prefs::transaction([&] {
         Prefs::setInt(keys::carUnlocked(car.carName), 1);
         Prefs::setInt(keys::SelectedCar, currentCarIndex);
         coin_bank::spend(car.carPrice);
     });
-    if (bought) car.isCarUnlocked = true;  // the next refresh swaps the buttons
+    if (bought) {
+        car.isCarUnlocked = true;  // the next refresh swaps the buttons
+    } else {
+        setActive(purchaseRefusedPanel, true);
+    }
 }
 
 void MyCarSelection::WatchAdToUnlockCar() {

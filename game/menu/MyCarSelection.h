@@ -29,6 +29,8 @@ public:
     engine::Object* priceTextParent = nullptr;
     engine::Text* priceText = nullptr;
     engine::Object* notEnoughCoinsPanel = nullptr;
+    // Shown when the saved game refuses a purchase: nothing was bought or paid.
+    engine::Object* purchaseRefusedPanel = nullptr;
     engine::Image* speedImage = nullptr;
     engine::Image* brakeImage = nullptr;
     engine::Image* accelerationImage = nullptr;

@@ -83,15 +83,21 @@ void buildExitDialog(MainMenuParts& parts) {
     ui.exitPanel = &dialog;
 }
 
-void buildCityComingSoonDialog(MainMenuParts& parts) {
+Object& buildMessageDialog(MainMenuParts& parts, const std::string& name, const std::string& title,
+                           const std::string& body) {
     MyUiController& ui = *parts.ui;
-    Object& dialog = panel(*parts.overlay, "CityComingSoonPanel", colors::dim);
-    Object& c = card(dialog, {1100, 520}, "City lots opening soon", colors::card);
-    label(c, "Body", At::Center, {0, 20}, {1000, 140},
-          "The City streets are still being paved.\nCity driving arrives with a coming update.", 40, colors::white);
+    Object& dialog = panel(*parts.overlay, name, colors::dim);
+    Object& c = card(dialog, {1100, 520}, title, colors::card);
+    label(c, "Body", At::Center, {0, 20}, {1000, 140}, body, 40, colors::white);
     button(c, "Ok", At::Bottom, {0, 60}, {320, 100}, "OK", colors::green, 44)
         .onClick.add([&ui, &dialog] { ui.SetFalse(&dialog); });
-    parts.cityComingSoon = &dialog;
+    return dialog;
+}
+
+void buildCityComingSoonDialog(MainMenuParts& parts) {
+    parts.cityComingSoon =
+        &buildMessageDialog(parts, "CityComingSoonPanel", "City lots opening soon",
+                            "The City streets are still being paved.\nCity driving arrives with a coming update.");
 }
 
 void buildLoadingPages(MainMenuParts& parts) {

@@ -50,6 +50,7 @@ void wireMainMenuKeys(MainMenuParts& parts) {
     // page covers every button, so the keys do nothing while it shows.
     shortcut(holder, {Key::Escape, Key::PadB},
              {{overlay, "CityComingSoonPanel/Card/Ok"},
+              {overlay, "purchaseRefusedPanel/Card/Ok"},
               {overlay, "notEnoughCoinsPanel/Card/Ok"},
               {overlay, "exitPanel/Card/No"},
               {overlay, "rateUsPanel/Card/Later"},
@@ -66,6 +67,7 @@ void wireMainMenuKeys(MainMenuParts& parts) {
               {pages, "mainMenuPanel/mainMenuAllObjects/Exit"}});
     auto& confirm = shortcut(holder, {Key::Enter, Key::PadA},
                              {{overlay, "CityComingSoonPanel/Card/Ok"},
+                              {overlay, "purchaseRefusedPanel/Card/Ok"},
                               {overlay, "notEnoughCoinsPanel/Card/Ok"},
                               {overlay, "exitPanel/Card/Yes"},
                               {overlay, "rateUsPanel/Card/RateNow"},

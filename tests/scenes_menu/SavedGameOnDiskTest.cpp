@@ -1,6 +1,7 @@
-// Saved games edited by hand: a real saved game on disk, one value changed with SQLite
-// as a player would, and the game started on it again. Each row says what the game
-// shows of the edited value and the line it logs; none may mislead or stop the game.
+// The game on a real saved game on disk. Edited by hand: one value changed with SQLite
+// as a player would, and the game started on it again; each row says what the game
+// shows of the edited value and the line it logs, and none may mislead or stop it.
+// Refusing a write: another process holds the file while a car is bought.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -10,6 +11,7 @@
 
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Screen.h"
 #include "engine/vehicle/VehicleSettings.h"
 #include "game/gameplay/MyClassicModeGameManager.h"
@@ -27,7 +29,7 @@ namespace {
 
 using namespace engine;
 
-class HandEditedSaveTest : public testing_support::EngineFixture {
+class SavedGameOnDiskTest : public testing_support::EngineFixture {
 protected:
     EngineConfig makeConfig() override {
         EngineConfig config;
@@ -39,7 +41,7 @@ protected:
     // A fresh saved game as a first start leaves it, then `key` set to the SQL literal
     // `value` behind the game's back, then the game started on it.
     void startOnEditedSave(const std::string& key, const std::string& value) {
-        TearDown();
+        TearDown();  // the file is free to be replaced
         std::filesystem::remove_all(dir.path());
         std::filesystem::create_directories(dir.path());
         startGame();
@@ -51,7 +53,9 @@ protected:
         sqlite3_close(db);
         startGame();
     }
+    // A start of the game on the file: a new engine, as a new process has.
     void startGame() {
+        TearDown();
         SetUp();
         Screen::setSize(1280, 720);
         level_choice::reset();
@@ -70,6 +74,20 @@ protected:
         }
         return shown;
     }
+    void click(const std::string& path) {
+        auto slash = path.find('/');
+        Object* root = engine().findObject(path.substr(0, slash));
+        Object* o = root ? root->find(path.substr(slash + 1)) : nullptr;
+        ASSERT_TRUE(o && o->activeInHierarchy()) << path << " is not on screen";
+        o->getComponent<Button>()->click();
+        frames(1);
+    }
+    bool shown(const std::string& path) {
+        auto slash = path.find('/');
+        Object* root = engine().findObject(path.substr(0, slash));
+        Object* o = root ? root->find(path.substr(slash + 1)) : nullptr;
+        return o && o->activeInHierarchy();
+    }
     void TearDown() override {
         level_choice::reset();
         EngineFixture::TearDown();
@@ -78,7 +96,7 @@ protected:
     testing_support::TempDir dir;
 };
 
-TEST_F(HandEditedSaveTest, EachEditedValueIsReadSanelyAndSaysSo) {
+TEST_F(SavedGameOnDiskTest, EachEditedValueIsReadSanelyAndSaysSo) {
     const int cap = coin_bank::kMaxCoins;
     // What the game shows of a value, in words a row can state.
     auto coinsShown = [] { return manager().coinText->text; };
@@ -137,6 +155,34 @@ TEST_F(HandEditedSaveTest, EachEditedValueIsReadSanelyAndSaysSo) {
             EXPECT_EQ(log().count(c.logs), 1) << row << ": logged once";
         }
     }
+}
+
+TEST_F(SavedGameOnDiskTest, APurchaseTheSavedGameRefusesTellsThePlayerAndCostsNothing) {
+    startGame();
+    Prefs::setInt(keys::privacy, 1);
+    load(modes::MainMenuScene);
+    advance(2.2);
+    click("MenuCanvas/mainMenuPanel/mainMenuAllObjects/Garage");
+    click("MenuCanvas/carSelectionPanel/Next");
+    const std::string wren = MyCarSelection::instance->carDetails[1].carName;
+
+    sqlite3* other = nullptr;  // another process holds the file longer than the game waits
+    ASSERT_EQ(sqlite3_open(file().c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    click("MenuCanvas/carSelectionPanel/Buy");
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_TRUE(shown("MenuOverlay/purchaseRefusedPanel")) << "the player is told";
+    EXPECT_EQ(Prefs::getInt(keys::Coins), 1000);
+    EXPECT_FALSE(Prefs::hasKey(keys::carUnlocked(wren)));
+    EXPECT_TRUE(shown("MenuCanvas/carSelectionPanel/Buy")) << "still for sale";
+
+    click("MenuOverlay/purchaseRefusedPanel/Card/Ok");
+    EXPECT_FALSE(shown("MenuOverlay/purchaseRefusedPanel"));
+    click("MenuCanvas/carSelectionPanel/Buy");
+    EXPECT_FALSE(shown("MenuOverlay/purchaseRefusedPanel"));
+    EXPECT_EQ(Prefs::getInt(keys::Coins), 200) << "bought once the file is free";
+    EXPECT_EQ(Prefs::getInt(keys::carUnlocked(wren)), 1);
 }
 
 }  // namespace
