@@ -1,5 +1,7 @@
 #include "game/menu/LevelScreenSteps.h"
 
+#include <algorithm>
+
 #include "engine/core/Engine.h"
 
 using namespace engine;
@@ -31,7 +33,8 @@ Routine loadBehindBar(std::string scene, Image* bar) {
     auto load = Engine::current().scenes().loadAsync(scene);
     if (!load) co_return;
     while (!load->isDone()) {
-        if (bar) bar->setFillAmount(clamp01(load->progress() / 0.9f));
+        // Never back: the panel's bar may have crept ahead while the load waited.
+        if (bar) bar->setFillAmount(std::max(bar->fillAmount(), clamp01(load->progress() / 0.9f)));
         co_await nextFrame();
     }
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/ui/ToggleGroup.h"
+#include "game/menu/LevelLoadingBar.h"
 #include "game/menu/MyTextFillBarLoading.h"
 #include "game/scenes/MainMenuParts.h"
 #include "game/scenes/UiKit.h"
@@ -114,6 +115,7 @@ void buildLoadingPages(MainMenuParts& parts) {
     Object& level = panel(*parts.overlay, "LevelLoadingPanel", Color::rgb8(12, 18, 28));
     label(level, "Title", At::Center, {0, 120}, {1200, 120}, "Getting the lot ready...", 72, colors::white);
     parts.levelLoadingBar = &fillBar(level, {0, -30}, {900, 44}, colors::green);
+    level.addComponent<LevelLoadingBar>().bar = parts.levelLoadingBar;
     parts.levelLoadingPanel = &level;
     parts.ui->Loading = &level;
 }

@@ -39,18 +39,18 @@ std::shared_ptr<const AnimatorController> pulseController() {
     return controller;
 }
 
-// A locked level's face: a small padlock with the level's number right after it, just
-// above the middle so the watch-ad button (shown on one lock at a time) fits under both.
+// A locked level's face: a small padlock with the level's number right after it, in
+// the upper half so the watch-ad button (shown on one lock at a time) fits under both.
 void lockedFace(Object& lock, int number) {
-    image(lock, "Padlock", At::Center, {-32, 10}, {44, 44}, colors::white, "lock").raycastTarget = false;
-    label(lock, "Number", At::Center, {33, 10}, {70, 60}, std::to_string(number), 50, kLockedNumber).alignment =
+    image(lock, "Padlock", At::Center, {-32, 28}, {44, 44}, colors::white, "lock").raycastTarget = false;
+    label(lock, "Number", At::Center, {33, 28}, {70, 60}, std::to_string(number), 50, kLockedNumber).alignment =
         TextAlign::MiddleLeft;
 }
 
 Grid levelGrid(Object& panelObject, int count, int columns, bool pulses, const std::function<void(int)>& pick,
                const std::function<void()>& watchAd) {
     Grid g;
-    const Vec2 size{210, 140}, gap{40, 24};
+    const Vec2 size{240, 140}, gap{30, 24};
     int rows = (count + columns - 1) / columns;
     float left = -(columns - 1) * (size.x + gap.x) / 2;
     float top = (rows - 1) * (size.y + gap.y) / 2 - 60;
@@ -68,7 +68,8 @@ Grid levelGrid(Object& panelObject, int count, int columns, bool pulses, const s
         if (i == 0) continue;  // the first level is always open
         Object& lock = image(b.object(), "Lock", At::Center, {}, size, kLocked).object();
         lockedFace(lock, i + 1);
-        Button& ad = button(lock, "WatchAd", At::Bottom, {0, 7}, {180, 38}, "UNLOCK (AD)", colors::orange, 24);
+        // 32 units: a caption of about 21 pixels in a 1280 x 720 window.
+        Button& ad = button(lock, "WatchAd", At::Bottom, {0, 8}, {224, 56}, "UNLOCK (AD)", colors::orange, 32);
         ad.onClick.add(watchAd);
         g.locks.push_back(&lock);
         g.watchAds.push_back(&ad.object());

@@ -425,4 +425,37 @@ TEST_F(MainMenuSceneTest, TheStartBalanceComesOnceBeforeAnyLevelAndEarnedCoinsSt
     EXPECT_EQ(Prefs::getInt(keys::Coins), 0);
 }
 
+TEST_F(MainMenuSceneTest, TheLevelLoadingBarMovesBeforeTheLevelAppears) {
+    Prefs::setInt(keys::privacy, 1);
+    load(std::string(modes::MainMenuScene));
+    advance(2.2);
+    MyUiController::instance->SelectMode(modes::Classic);
+    watchAds(3);
+    click("MenuCanvas/ClassiclevelSelectionPanel/Level1");
+    auto* bar = at("MenuOverlay/LevelLoadingPanel/Bar")->getComponent<Image>();
+    std::vector<float> fills;  // what each drawn frame of the menu shows
+    for (int i = 0; i < 120 && engine().scenes().activeName() == modes::MainMenuScene; ++i) {
+        fills.push_back(bar->fillAmount());
+        frames(1);
+    }
+    ASSERT_EQ(engine().scenes().activeName(), modes::ClassicScene);
+    ASSERT_GE(fills.size(), 10u);
+    EXPECT_TRUE(std::is_sorted(fills.begin(), fills.end())) << "the bar never goes back";
+    EXPECT_GE(fills[fills.size() - 2], 0.4f) << "well on its way before the level shows";
+    EXPECT_GT(std::set<float>(fills.begin(), fills.end()).size(), 10u) << "it moves, frame by frame";
+}
+
+TEST_F(MainMenuSceneTest, TheTilesUnlockCaptionReadsAtTwentyPixelsIn720p) {
+    load(std::string(modes::MainMenuScene));
+    constexpr float kPixelsPerUnit = 720.0f / 1080.0f;  // the canvas is 1920 x 1080 units
+    for (int level = 2; level <= 30; ++level) {
+        Object* ad = at("MenuCanvas/ClassiclevelSelectionPanel/Level" + std::to_string(level) + "/Lock/WatchAd");
+        ASSERT_NE(ad, nullptr) << level;
+        auto* caption = ad->getComponentInChildren<Text>(true);
+        ASSERT_NE(caption, nullptr) << level;
+        EXPECT_EQ(caption->text, "UNLOCK (AD)");
+        EXPECT_GE(caption->fontSize * kPixelsPerUnit, 20.0f) << "level " << level;
+    }
+}
+
 }  // namespace
