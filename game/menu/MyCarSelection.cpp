@@ -41,7 +41,8 @@ void MyCarSelection::start() {
 void MyCarSelection::showStoredCar() {
     int stored = Prefs::getInt(keys::SelectedCar);
     if (stored < 0 || stored >= carCount()) {
-        Log::warning("\"SelectedCar\" " + std::to_string(stored) + " names no car; car 0 is selected");
+        Log::warning("\"SelectedCar\" " + std::to_string(stored) +
+                     " names no car; car 0 is selected");
         stored = 0;
         Prefs::setInt(keys::SelectedCar, stored);
     }
@@ -67,7 +68,8 @@ void MyCarSelection::onDestroy() {
 }
 
 bool MyCarSelection::shownCarOwned() const {
-    return currentCarIndex >= 0 && currentCarIndex < carCount() && carDetails[currentCarIndex].isCarUnlocked;
+    return currentCarIndex >= 0 && currentCarIndex < carCount() &&
+           carDetails[currentCarIndex].isCarUnlocked;
 }
 
 void MyCarSelection::SelectCar() {

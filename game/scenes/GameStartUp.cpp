@@ -9,7 +9,8 @@
 void startUpGame(engine::Engine& engine) {
     registerGameScenes(engine);
     const ServicesConfig config = loadServicesConfig(contentDirectory() + "/config.json");
-    for (const std::string* url : {&config.rateUsUrl, &config.moreGamesUrl, &config.privacyPolicyUrl}) {
+    for (const std::string* url :
+         {&config.rateUsUrl, &config.moreGamesUrl, &config.privacyPolicyUrl}) {
         engine.device().allowUrl(*url);
     }
     start_balance::grant();

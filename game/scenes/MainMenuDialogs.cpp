@@ -96,9 +96,9 @@ Object& buildMessageDialog(MainMenuParts& parts, const std::string& name, const 
 }
 
 void buildCityComingSoonDialog(MainMenuParts& parts) {
-    parts.cityComingSoon =
-        &buildMessageDialog(parts, "CityComingSoonPanel", "City lots opening soon",
-                            "The City streets are still being paved.\nCity driving arrives with a coming update.");
+    parts.cityComingSoon = &buildMessageDialog(
+        parts, "CityComingSoonPanel", "City lots opening soon",
+        "The City streets are still being paved.\nCity driving arrives with a coming update.");
 }
 
 void buildLoadingPages(MainMenuParts& parts) {

@@ -16,5 +16,5 @@ void buildCityComingSoonDialog(MainMenuParts& parts);
 void buildLoadingPages(MainMenuParts& parts);
 // A message over the menu: a title, a body of a line or two and OK, which closes it.
 // Starts closed.
-engine::Object& buildMessageDialog(MainMenuParts& parts, const std::string& name, const std::string& title,
-                                   const std::string& body);
+engine::Object& buildMessageDialog(MainMenuParts& parts, const std::string& name,
+                                   const std::string& title, const std::string& body);

@@ -69,7 +69,8 @@ Grid levelGrid(Object& panelObject, int count, int columns, bool pulses, const s
         Object& lock = image(b.object(), "Lock", At::Center, {}, size, kLocked).object();
         lockedFace(lock, i + 1);
         // 32 units: a caption of about 21 pixels in a 1280 x 720 window.
-        Button& ad = button(lock, "WatchAd", At::Bottom, {0, 8}, {224, 56}, "UNLOCK (AD)", colors::orange, 32);
+        Button& ad = button(lock, "WatchAd", At::Bottom, {0, 8}, {224, 56}, "UNLOCK (AD)",
+                            colors::orange, 32);
         ad.onClick.add(watchAd);
         g.locks.push_back(&lock);
         g.watchAds.push_back(&ad.object());

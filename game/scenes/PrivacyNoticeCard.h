@@ -12,4 +12,5 @@ struct PrivacyNoticeButtons {
 };
 
 // Builds the card on `panel`; the buttons are called `policyName` and `acceptName`.
-PrivacyNoticeButtons privacyNoticeCard(engine::Object& panel, const char* policyName, const char* acceptName);
+PrivacyNoticeButtons privacyNoticeCard(engine::Object& panel, const char* policyName,
+                                       const char* acceptName);

@@ -65,9 +65,9 @@ void buildNotEnoughCoins(MainMenuParts& parts, MyCarSelection& showroom) {
     button(c, "Ok", At::Bottom, {220, 60}, {380, 100}, "OK", colors::grey, 42)
         .onClick.add([&ui, &dialog] { ui.SetFalse(&dialog); });
     showroom.notEnoughCoinsPanel = &dialog;
-    showroom.purchaseRefusedPanel =
-        &buildMessageDialog(parts, "purchaseRefusedPanel", "Not bought",
-                            "Your saved game could not be written,\nso nothing was bought or paid.\nPlease try again.");
+    showroom.purchaseRefusedPanel = &buildMessageDialog(
+        parts, "purchaseRefusedPanel", "Not bought",
+        "Your saved game could not be written,\nso nothing was bought or paid.\nPlease try again.");
 }
 
 void buildPaintPage(MainMenuParts& parts, Object& showroomPage) {

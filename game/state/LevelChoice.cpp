@@ -18,8 +18,8 @@ bool cityChosen = false;
 int nearestLevel(int index, int count, const char* what) {
     const int nearest = std::clamp(index, 0, count - 1);
     if (nearest != index) {
-        engine::Log::warning(std::string(what) + " " + std::to_string(index) + " names no level; playing level " +
-                             std::to_string(nearest + 1));
+        engine::Log::warning(std::string(what) + " " + std::to_string(index) +
+                             " names no level; playing level " + std::to_string(nearest + 1));
     }
     return nearest;
 }
@@ -38,12 +38,14 @@ void chooseCity(int index) {
 int resolveClassic() {
     int n;
     if (classicChosen) {
-        n = nearestLevel(MyUiControllerLevelFields::currentLevel, kClassicLevelCount, "Classic level index");
+        n = nearestLevel(MyUiControllerLevelFields::currentLevel, kClassicLevelCount,
+                         "Classic level index");
     } else {
         if (!engine::Prefs::hasKey(keys::CurrentLevel)) engine::Prefs::setInt(keys::CurrentLevel, 0);
         const int stored = engine::Prefs::getInt(keys::CurrentLevel);
         n = nearestLevel(stored, kClassicLevelCount, "\"CurrentLevel\"");
-        if (n != stored) engine::Prefs::setInt(keys::CurrentLevel, n);  // mended once, not on every start
+        if (n != stored)
+            engine::Prefs::setInt(keys::CurrentLevel, n);  // mended once, not on every start
     }
     MyUiControllerLevelFields::currentLevel = n;
     return n;

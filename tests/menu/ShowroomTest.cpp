@@ -73,9 +73,11 @@ TEST_F(ShowroomTest, OpensOnTheSelectedCarWithOnlyItsModelShown) {
         std::string what = "stored " + std::to_string(c.stored);
         EXPECT_EQ(s.currentCarIndex, c.shown) << what;
         EXPECT_EQ(Prefs::getInt(keys::SelectedCar, -9), c.shown) << what;
-        for (int i = 0; i < 4; ++i) EXPECT_EQ(s.carModels[i]->activeSelf(), i == c.shown) << what << ", model " << i;
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(s.carModels[i]->activeSelf(), i == c.shown) << what << ", model " << i;
         EXPECT_EQ(MyCarSelection::instance, &s);
-        EXPECT_EQ(log().count("\"SelectedCar\" " + std::to_string(c.stored) + " names no car; car 0 is selected"),
+        EXPECT_EQ(log().count("\"SelectedCar\" " + std::to_string(c.stored) +
+                              " names no car; car 0 is selected"),
                   c.warnings)
             << what;
         s.object().destroy();
@@ -113,7 +115,8 @@ TEST_F(ShowroomTest, LeavingOnALockedCarKeepsAndShowsTheLastOwnedOne) {
     s.object().setActive(false);  // back to the main page
     EXPECT_EQ(Prefs::getInt(keys::SelectedCar), 2);
     EXPECT_EQ(s.currentCarIndex, 2);
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(s.carModels[i]->activeSelf(), i == 2) << "turntable model " << i;
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(s.carModels[i]->activeSelf(), i == 2) << "turntable model " << i;
     s.object().setActive(true);
     frames(1);
     EXPECT_EQ(s.currentCarIndex, 2) << "the page opens again on the car driven";

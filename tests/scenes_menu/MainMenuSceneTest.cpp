@@ -26,9 +26,9 @@
 #include "game/scenes/GameStartUp.h"
 #include "game/scenes/ServicesObjects.h"
 #include "game/state/Keys.h"
-#include "game/state/StartBalance.h"
 #include "game/state/LevelChoice.h"
 #include "game/state/Modes.h"
+#include "game/state/StartBalance.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
@@ -379,7 +379,8 @@ TEST_F(MainMenuSceneTest, ThePaintPageTicksTheColourTheShownCarWears) {
 }
 
 TEST_F(MainMenuSceneTest, EveryScenesMusicIsHeard) {
-    for (std::string_view scene : {modes::SplashScene, modes::MainMenuScene, modes::ClassicScene, modes::CityScene}) {
+    for (std::string_view scene :
+         {modes::SplashScene, modes::MainMenuScene, modes::ClassicScene, modes::CityScene}) {
         if (!engine().scenes().isRegistered(std::string(scene))) continue;
         load(std::string(scene));
         ASSERT_NE(MySoundController::instance, nullptr) << scene;
@@ -399,8 +400,10 @@ TEST_F(MainMenuSceneTest, TheFirstLevelsNoticeOpensThePolicyAndSaysWhatTheMenusN
     std::vector<std::string> level, menu;
     textsOf(*at("DrivingCanvas/PrivacyPanel/Card"), level);
     click("DrivingCanvas/PrivacyPanel/Card/PolicyButton");
-    EXPECT_EQ(device().lastOpenedUrl, loadServicesConfig(contentDirectory() + "/config.json").privacyPolicyUrl);
-    for (const std::string& line : log().texts()) EXPECT_EQ(line.find("refused"), std::string::npos) << line;
+    EXPECT_EQ(device().lastOpenedUrl,
+              loadServicesConfig(contentDirectory() + "/config.json").privacyPolicyUrl);
+    for (const std::string& line : log().texts())
+        EXPECT_EQ(line.find("refused"), std::string::npos) << line;
 
     load(std::string(modes::MainMenuScene));
     ASSERT_TRUE(shown("MenuCanvas/privacyPolicyPanel"));
@@ -442,14 +445,16 @@ TEST_F(MainMenuSceneTest, TheLevelLoadingBarMovesBeforeTheLevelAppears) {
     ASSERT_GE(fills.size(), 10u);
     EXPECT_TRUE(std::is_sorted(fills.begin(), fills.end())) << "the bar never goes back";
     EXPECT_GE(fills[fills.size() - 2], 0.4f) << "well on its way before the level shows";
-    EXPECT_GT(std::set<float>(fills.begin(), fills.end()).size(), 10u) << "it moves, frame by frame";
+    EXPECT_GT(std::set<float>(fills.begin(), fills.end()).size(), 10u)
+        << "it moves, frame by frame";
 }
 
 TEST_F(MainMenuSceneTest, TheTilesUnlockCaptionReadsAtTwentyPixelsIn720p) {
     load(std::string(modes::MainMenuScene));
     constexpr float kPixelsPerUnit = 720.0f / 1080.0f;  // the canvas is 1920 x 1080 units
     for (int level = 2; level <= 30; ++level) {
-        Object* ad = at("MenuCanvas/ClassiclevelSelectionPanel/Level" + std::to_string(level) + "/Lock/WatchAd");
+        Object* ad = at("MenuCanvas/ClassiclevelSelectionPanel/Level" + std::to_string(level) +
+                        "/Lock/WatchAd");
         ASSERT_NE(ad, nullptr) << level;
         auto* caption = ad->getComponentInChildren<Text>(true);
         ASSERT_NE(caption, nullptr) << level;

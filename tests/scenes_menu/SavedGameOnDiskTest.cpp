@@ -106,15 +106,25 @@ TEST_F(SavedGameOnDiskTest, EachEditedValueIsReadSanelyAndSaysSo) {
     };
     auto withinTheCap = [cap] {
         const long long shown = std::stoll(manager().coinText->text);
-        return shown >= 0 && shown <= cap ? std::string("within 0..cap") : "shows " + manager().coinText->text;
+        return shown >= 0 && shown <= cap ? std::string("within 0..cap")
+                                          : "shows " + manager().coinText->text;
     };
-    auto levelPlayed = [] { return std::to_string(levelShown()) + " stored " + std::to_string(Prefs::getInt(keys::CurrentLevel)); };
+    auto levelPlayed = [] {
+        return std::to_string(levelShown()) + " stored " +
+               std::to_string(Prefs::getInt(keys::CurrentLevel));
+    };
     auto carDriven = [] { return std::to_string(manager().currentCarIndex); };
     auto carOnShow = [] {
-        return std::to_string(MyCarSelection::shownCar()) + " stored " + std::to_string(Prefs::getInt(keys::SelectedCar));
+        return std::to_string(MyCarSelection::shownCar()) + " stored " +
+               std::to_string(Prefs::getInt(keys::SelectedCar));
     };
-    auto modePlayed = [] { return std::to_string(Prefs::getInt(keys::SelectedModeIndex)) + " level " + std::to_string(levelShown()); };
-    auto controls = [] { return std::to_string(static_cast<int>(VehicleSettings::current().mobileController)); };
+    auto modePlayed = [] {
+        return std::to_string(Prefs::getInt(keys::SelectedModeIndex)) + " level " +
+               std::to_string(levelShown());
+    };
+    auto controls = [] {
+        return std::to_string(static_cast<int>(VehicleSettings::current().mobileController));
+    };
     auto volume = [] { return std::to_string(AudioListener::volume()); };
 
     struct Case {
@@ -133,12 +143,14 @@ TEST_F(SavedGameOnDiskTest, EachEditedValueIsReadSanelyAndSaysSo) {
          "\"CurrentLevel\" 42 names no level; playing level 30"},
         {"CurrentLevel", "-7", modes::ClassicScene, levelPlayed, "0 stored 0",
          "\"CurrentLevel\" -7 names no level; playing level 1"},
-        {"SelectedCar", "9", modes::ClassicScene, carDriven, "0", "\"SelectedCar\" 9 names no car; driving car 0"},
+        {"SelectedCar", "9", modes::ClassicScene, carDriven, "0",
+         "\"SelectedCar\" 9 names no car; driving car 0"},
         {"SelectedCar", "-2", modes::MainMenuScene, carOnShow, "0 stored 0",
          "\"SelectedCar\" -2 names no car; car 0 is selected"},
         {"SelectedModeIndex", "7", modes::ClassicScene, modePlayed, "1 level 0",
          "\"SelectedModeIndex\" 7 names no mode; playing Classic"},
-        {"DRVControls", "7", modes::MainMenuScene, controls, "0", "mobile controller type 7 is not 0..3; kept 0"},
+        {"DRVControls", "7", modes::MainMenuScene, controls, "0",
+         "mobile controller type 7 is not 0..3; kept 0"},
         {"MasterVolume", "7.5", modes::MainMenuScene, volume, std::to_string(1.0f), ""},
         {"MasterVolume", "-2.0", modes::MainMenuScene, volume, std::to_string(0.0f), ""},
     };
