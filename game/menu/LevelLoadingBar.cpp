@@ -7,17 +7,15 @@
 using namespace engine;
 
 void LevelLoadingBar::onEnable() {
-    if (!bar) return;
-    bar->setFillAmount(0);
-    startRoutine(creep());
+    waited_ = 0;
+    shown_ = 0;
+    if (bar) bar->setFillAmount(0);
 }
 
-Routine LevelLoadingBar::creep() {
-    // Scaled time, as the delay it fills is.
-    for (double waited = 0; waited < seconds; waited += Time::deltaTime()) {
-        const float target = share * static_cast<float>(std::min(1.0, waited / seconds));
-        bar->setFillAmount(std::max(bar->fillAmount(), target));
-        co_await nextFrame();
-    }
-    bar->setFillAmount(std::max(bar->fillAmount(), share));
+void LevelLoadingBar::lateUpdate() {
+    if (!bar) return;
+    waited_ += Time::deltaTime();  // scaled, as the delay it fills is
+    const float creep = share * static_cast<float>(std::min(1.0, waited_ / seconds));
+    shown_ = std::max({shown_, creep, bar->fillAmount()});
+    bar->setFillAmount(shown_);
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The bar of the level loading panel. While the panel waits out the delay between a
-// pick and the start of the load, the bar creeps up to `share`; the load's progress
-// takes it on from there (level_screen::loadBehindBar never moves it back). A player
-// never sees the bar standing empty while a level is on its way.
+// pick and the start of the load, the bar creeps up to `share`; from then on it shows
+// the load's progress (level_screen::loadBehindBar) where that is further. It never
+// goes back, so a player never sees it standing empty while a level is on its way.
 #include "engine/core/Component.h"
 #include "engine/ui/Image.h"
 #include "game/menu/LevelScreenSteps.h"
@@ -14,7 +14,10 @@ public:
     double seconds = level_screen::kLoadDelay;
 
     void onEnable() override;
+    // After the routines, so the load's own step of the frame is taken into account.
+    void lateUpdate() override;
 
 private:
-    engine::Routine creep();
+    double waited_ = 0;
+    float shown_ = 0;
 };

@@ -1,7 +1,5 @@
 #include "game/menu/LevelScreenSteps.h"
 
-#include <algorithm>
-
 #include "engine/core/Engine.h"
 
 using namespace engine;
@@ -33,8 +31,7 @@ Routine loadBehindBar(std::string scene, Image* bar) {
     auto load = Engine::current().scenes().loadAsync(scene);
     if (!load) co_return;
     while (!load->isDone()) {
-        // Never back: the panel's bar may have crept ahead while the load waited.
-        if (bar) bar->setFillAmount(std::max(bar->fillAmount(), clamp01(load->progress() / 0.9f)));
+        if (bar) bar->setFillAmount(clamp01(load->progress() / 0.9f));
         co_await nextFrame();
     }
 }

@@ -21,8 +21,7 @@ void showLocks(int index, const std::vector<engine::Object*>& levelLocks,
 void markLevel(int level, int index, const std::vector<engine::Animator*>& levelAnimators);
 // Stores the count under `key` plus one.
 void raiseUnlocks(std::string_view key);
-// Loads `scene` asynchronously; each frame until done the bar shows progress / 0.9, or
-// what it already shows when that is more.
+// Loads `scene` asynchronously; each frame until done the bar shows progress / 0.9.
 engine::Routine loadBehindBar(std::string scene, engine::Image* bar);
 
 // Delay between a pick and the start of the load, in scaled seconds.
