@@ -14,7 +14,7 @@ void buildRateUsDialog(MainMenuParts& parts);
 void buildExitDialog(MainMenuParts& parts);
 void buildCityComingSoonDialog(MainMenuParts& parts);
 void buildLoadingPages(MainMenuParts& parts);
-// A message over the menu: a title, a body of a line or two and OK, which closes it.
+// A message over the menu: a title, a body of up to three lines and OK, which closes it.
 // Starts closed.
 engine::Object& buildMessageDialog(MainMenuParts& parts, const std::string& name,
                                    const std::string& title, const std::string& body);
