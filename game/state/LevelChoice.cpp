@@ -37,6 +37,13 @@ int resolveClassic() {
     return n;
 }
 
+int resolveStory() {
+    const int n = wrap(classicChosen ? MyUiControllerLevelFields::currentLevel
+                                     : engine::Prefs::getInt(keys::SelectedLevel));
+    MyUiControllerLevelFields::currentLevel = n;
+    return n;
+}
+
 int resolveCity() {
     if (!cityChosen) MyUiControllerLevelFields::CitycurrentLevel = engine::Prefs::getInt(keys::CitySelectedLevel);
     return MyUiControllerLevelFields::CitycurrentLevel;
