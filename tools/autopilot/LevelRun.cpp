@@ -63,7 +63,8 @@ RunResult runLevel(int level, const RunOptions& options) {
     engine::Engine engine;
     registerClassicScene(engine);
     engine::Prefs::setInt(keys::SelectedModeIndex, options.mode);
-    engine::Prefs::setInt(keys::CurrentLevel, level - 1);
+    engine::Prefs::setInt(keys::CurrentLevel, level - 1);   // Classic's level to continue with
+    engine::Prefs::setInt(keys::SelectedLevel, level - 1);  // the story's
     engine::Prefs::setInt(keys::SelectedCar, options.car);
     engine::Prefs::setInt(keys::Privacy, 1);
     level_choice::reset();
