@@ -285,9 +285,11 @@ void buildLosePanel(Object& canvas, DrivingScreen& s) {
     s.losePanel = &p;
 }
 
-// The countdown under the hearts.
-void buildCountdown(Object& canvas, DrivingScreen& s) {
-    Object& clock = image(canvas, "CountDownBox", At::Top, {0, -130}, {240, 80}, colors::dim).object();
+// The countdown: under the hearts, or (where tutorials take the strip under them)
+// right of the hearts.
+void buildCountdown(Object& canvas, DrivingScreen& s, bool besideHearts) {
+    const Vec2 at = besideHearts ? Vec2{300, -35} : Vec2{0, -130};
+    Object& clock = image(canvas, "CountDownBox", At::Top, at, {240, 80}, colors::dim).object();
     s.countDown = &label(clock, "CountDown", At::Center, {0, 0}, {240, 80}, "00:00", 50, colors::white);
 }
 
@@ -336,7 +338,7 @@ DrivingScreen buildDrivingScreen(engine::Engine& engine, const DrivingScreenPart
     buildDrivingControls(canvas, s);
     if (parts.classic) buildTutorials(*s.drvCanvasObjectsContainer, parts.tutorials, s);
     const bool paintOffers = parts.city || parts.story;
-    if (parts.city || parts.story) buildCountdown(canvas, s);
+    if (parts.city || parts.story) buildCountdown(canvas, s, parts.classic);
     if (parts.city) buildCityHud(canvas, s);
     buildPausePanel(canvas, s, paintOffers);
     if (paintOffers) buildPaintOffers(s);
