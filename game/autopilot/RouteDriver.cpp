@@ -21,6 +21,9 @@ constexpr float kStill = 0.05f;
 constexpr float kSettle = 0.25f;    // seconds still before a leg counts as ended
 constexpr float kStopWait = 0.3f;
 constexpr float kBarrierMargin = 0.8f;
+// Steering speed (degrees a second) the leg speeds are set for; a car that steers
+// slower is driven slower in proportion, so that its wheels keep up with the route.
+constexpr float kNimbleSteerSpeed = 160;
 
 float length(Vec2 v) { return std::hypot(v.x, v.y); }
 float yawOf(Vec2 v) { return std::atan2(v.x, v.y); }
@@ -169,9 +172,11 @@ bool RouteDriver::step(float dt) {
     float steer = 0, vertical = 0;
 
     if (phase_ == Phase::Driving) {
-        const float lookahead = leg.reverse ? 1.8f + 0.4f * std::abs(speed) : 1.5f + 0.3f * std::abs(speed);
+        const float lookahead = leg.reverse ? 2.4f + 0.4f * std::abs(speed) : 1.5f + 0.3f * std::abs(speed);
         steer = steerTowards(pointAt(at.along + lookahead));
-        const float target = std::min(leg.speed, std::sqrt(2 * kDecel * std::max(0.0f, at.remaining)));
+        const float nimbleness = std::min(1.0f, car_.activeBehavior().steerSpeed / kNimbleSteerSpeed);
+        const float target =
+            std::min(leg.speed * nimbleness, std::sqrt(2 * kDecel * std::max(0.0f, at.remaining)));
         vertical = pedal(speed, target);
         if (at.remaining < kEndReach) phase_ = Phase::Stopping;
     }

@@ -111,7 +111,8 @@ void DrivingRun::showLevel(const std::vector<Object*>& roots, int level) {
     setActive(at(roots, level), true);
 }
 
-void DrivingRun::startCountdown() {
+void DrivingRun::startCountdown(DrivingRun& timed) {
+    timed_ = &timed;
     countingDown_ = true;
     showTime();
 }
@@ -232,12 +233,18 @@ void DrivingRun::showBalance(int coins) {
 }
 
 void DrivingRun::update() {
-    if (!countingDown_ || !driving() || paused()) return;
+    if (!countingDown_) return;
+    if (!timed_->driving()) {
+        countingDown_ = false;  // the run has ended, or the car has parked: a won run never fails by time
+        return;
+    }
+    if (timed_->paused()) return;
     currentTime -= Time::deltaTime();
     if (currentTime <= 0) {
         currentTime = 0;
+        countingDown_ = false;
         showTime();
-        fail(LoseReason::Time);
+        timed_->fail(LoseReason::Time);
         return;
     }
     showTime();

@@ -159,9 +159,12 @@ protected:
     void placeCarAt(int level);  // the car on the level's start marker
     void tuneCar(float maxSpeed);  // a cleared gear table (rebuilt by the controller) and the speed cap
     void showLevel(const std::vector<engine::Object*>& roots, int level);
-    // Turns the countdown on from `currentTime`; it holds while paused and stops when the
-    // run stops driving.
-    void startCountdown();
+    // Turns the countdown on from `currentTime`: it counts while `timed` drives and is not
+    // paused, stops for good once `timed` stops driving (parked or ended), and fails
+    // `timed` at 0. `timed` is this run, or the run a mode's rules time on another
+    // manager (the story's chapters are the Classic manager's runs).
+    void startCountdown(DrivingRun& timed);
+    void startCountdown() { startCountdown(*this); }
 
     // Pause and resume hold the car where it is whatever the time scale; `stopClock`
     // also stops the game clock.
@@ -186,6 +189,7 @@ private:
     Phase phase_ = Phase::Driving;
     std::uint64_t runId_ = 0;
     bool countingDown_ = false;
+    DrivingRun* timed_ = this;  // the run the countdown times, in the same scene
     bool doubled_ = false;
     bool paused_ = false;
     bool holdingCar_ = false;

@@ -5,6 +5,7 @@
 #include "engine/graphics/RenderSettings.h"
 #include "game/audio/MySoundController.h"
 #include "game/gameplay/AdRequests.h"
+#include "game/gameplay/MyHybridModeGameManager.h"
 #include "game/gameplay/SceneObjects.h"
 #include "game/state/CoinBank.h"
 #include "game/state/Keys.h"
@@ -82,12 +83,18 @@ void MyClassicModeGameManager::awake() {
     int mode = modes::selected();
     if (mode != modes::Hybrid && mode != modes::Classic) return;
 
-    int level = level_choice::resolveClassic();
+    int level = mode == modes::Hybrid ? level_choice::resolveStory() : level_choice::resolveClassic();
     showLevel(levels, level);
     Log::debug("playing Classic level " + std::to_string(level + 1));
 
     showBalance(coin_bank::balance());
     tuneCar(kTunedMaxSpeed);
+
+    // The story's rules come after these, whatever order the scene created the two in.
+    if (mode == modes::Hybrid && storyManager) {
+        story_ = storyManager;
+        story_->setUpChapter(*this);
+    }
 }
 
 void MyClassicModeGameManager::start() {
@@ -125,6 +132,16 @@ void MyClassicModeGameManager::start() {
 void MyClassicModeGameManager::onDestroy() {
     DrivingRun::onDestroy();
     if (instance == this) instance = nullptr;
+}
+
+void MyClassicModeGameManager::playNext() {
+    if (story_) story_->nextLevel();
+    else nextLevel();
+}
+
+void MyClassicModeGameManager::playAgain() {
+    if (story_) story_->Retry();
+    else Retry();
 }
 
 void MyClassicModeGameManager::showSuccess() {

@@ -11,6 +11,8 @@
 #include "game/gameplay/CarGiveOnComplete.h"
 #include "game/gameplay/DrivingRun.h"
 
+class MyHybridModeGameManager;
+
 class MyClassicModeGameManager : public DrivingRun {
 public:
     static inline MyClassicModeGameManager* instance = nullptr;
@@ -29,6 +31,9 @@ public:
     engine::Object* Level2TutorialHand = nullptr;
     engine::Object* Level3TutorialHand = nullptr;
     std::string privacyPolicyUrl;  // from the configuration; opened by PrivacyLink
+    // The story's manager of this scene: in the story the set-up hands over to it after
+    // its own steps, and the run's next and retry are the story's.
+    MyHybridModeGameManager* storyManager = nullptr;
 
     void awake() override;
     void start() override;
@@ -38,8 +43,8 @@ public:
     int levelIndex() const override;
     int levelCount() const override;
     engine::Object* levelRoot() const override;
-    void playNext() override { nextLevel(); }
-    void playAgain() override { Retry(); }
+    void playNext() override;
+    void playAgain() override;
 
     void Pause();
     void Resume();
@@ -65,5 +70,7 @@ private:
     // "Unlocks" + 1 and the next level index, wrapped after the last level and stored
     // as the level to continue with, in one commit; true when it wrapped.
     bool advanceLevel();
+
+    MyHybridModeGameManager* story_ = nullptr;  // set when the story plays this run
 
 };

@@ -4,6 +4,7 @@
 #include "engine/graphics/Light.h"
 #include "game/ads/ServicesConfig.h"
 #include "game/gameplay/MyClassicModeGameManager.h"
+#include "game/gameplay/MyHybridModeGameManager.h"
 #include "game/scenes/ClassicContent.h"
 #include "game/scenes/ContentDirectory.h"
 #include "game/scenes/DrivingSceneKit.h"
@@ -15,6 +16,7 @@
 using engine::Object;
 using engine::Vec3;
 using M = MyClassicModeGameManager;
+using H = MyHybridModeGameManager;
 
 namespace {
 
@@ -38,8 +40,8 @@ std::array<content::Tutorial, 3> tutorialsOf(const ClassicContent& data) {
 }
 
 // The Classic parts of the screen: the privacy notice, the car-reward panel, the
-// doubled amount and the tutorials.
-void wireClassicScreen(const DrivingScreen& s, M& m) {
+// doubled amount and the tutorials; the car-reward panel's buttons call `buttons`.
+void wireClassicScreen(const DrivingScreen& s, M& m, DrivingRun& buttons) {
     m.finish2xScoreText = s.finish2xScoreText;
     m.onComReward = s.carReward;
     m.PrivacyPanel = s.privacyPanel;
@@ -53,9 +55,18 @@ void wireClassicScreen(const DrivingScreen& s, M& m) {
     s.privacyLink->onClick.add(m, "PrivacyLink");
     s.privacyAccept->onClick.add(m, "PlayButtonClick");
     s.privacyAccept->onClick.add([&m, panel = s.privacyPanel] { m.SetFalse(panel); });
-    for (engine::Button* b : {s.rewardNext, s.rewardHome}) b->onClick.add(m, "PlayButtonClick");
-    s.rewardNext->onClick.add(m, "nextLevel");
-    s.rewardHome->onClick.add(m, "Exit");
+    for (engine::Button* b : {s.rewardNext, s.rewardHome}) b->onClick.add(buttons, "PlayButtonClick");
+    s.rewardNext->onClick.add(buttons, "nextLevel");
+    s.rewardHome->onClick.add(buttons, "Exit");
+}
+
+// The story's parts of the screen: the paint offers in the pause menu.
+void wireStoryScreen(const DrivingScreen& s, H& h) {
+    const char* offers[] = {"SetCarColorToRedOnReward", "SetCarColorToYellowOnReward", "SetCarColorToBlueOnReward"};
+    for (std::size_t i = 0; i < 3; ++i) {
+        s.paintOffers[i]->onClick.add(h, "PlayButtonClick");
+        s.paintOffers[i]->onClick.add(h, offers[i]);
+    }
 }
 
 }  // namespace
@@ -74,19 +85,37 @@ void buildClassicScene(engine::Engine& engine) {
     m.oldSkybox = palette.daySky;
     m.directionalLight = &sun(engine);
     backdrop(engine, palette);
+    // The story's manager plays its chapters on the Classic manager's runs.
+    auto& h = engine.create("StoryGameManager").addComponent<H>();
+    m.storyManager = &h;
+    h.newSkybox = palette.nightSky;
+    h.oldSkybox = palette.daySky;
 
     for (int i = 0; i < static_cast<int>(data.levels.size()); ++i) {
         BuiltLevel level = buildLevel(engine, data.levels[static_cast<std::size_t>(i)], i, palette);
         level.root->setActive(false);  // the manager shows the one played
+        for (DrivingRun* run : {static_cast<DrivingRun*>(&m), static_cast<DrivingRun*>(&h)}) {
+            run->levelsStartPosition.push_back(level.startMarker);
+            run->confettiParticles.push_back(level.confetti);
+        }
         m.levels.push_back(level.root);
-        m.levelsStartPosition.push_back(level.startMarker);
-        m.confettiParticles.push_back(level.confetti);
+        h.levels.push_back(level.root);
     }
     addPlayerCars(engine, data.cars, palette, m);
+    h.cars = m.cars;
+    h.carPaints = m.carPaints;
     addDrivingCameras(engine, m);
-    const DrivingScreen screen = buildDrivingScreen(engine, {tutorialsOf(data), true, false});
-    wireDrivingScreen(screen, m, {"PlayButtonClick", "nextLevel"});
-    wireClassicScreen(screen, m);
+    h.drvCam = m.drvCam;
+
+    // The screen is the story's in the story (its countdown and paint offers, its buttons)
+    // and the Classic one's otherwise; both managers see its widgets.
+    const bool story = modes::selected() == modes::Hybrid;
+    const DrivingScreen screen = buildDrivingScreen(engine, {tutorialsOf(data), true, false, story});
+    DrivingRun& buttons = story ? static_cast<DrivingRun&>(h) : m;
+    wireDrivingScreen(screen, buttons, {"PlayButtonClick", "nextLevel"});
+    wireRunWidgets(screen, story ? static_cast<DrivingRun&>(m) : h);
+    wireClassicScreen(screen, m, buttons);
+    if (story) wireStoryScreen(screen, h);
     wireDrivingSounds(engine, m);
 }
 

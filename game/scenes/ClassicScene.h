@@ -1,7 +1,8 @@
 #pragma once
 // The Classic driving scene "ClassicParking": thirty levels (one active), the four
-// player cars, the cameras and lights, the driving screen and the gameplay manager
-// with every field and button wired.
+// player cars, the cameras and lights, the driving screen and the gameplay managers
+// (Classic, and the story's, which plays its chapters on the Classic runs) with every
+// field and button wired; in the story the screen has its countdown and its buttons.
 namespace engine {
 class Engine;
 }

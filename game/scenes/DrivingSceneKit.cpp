@@ -88,7 +88,7 @@ void addDrivingCameras(engine::Engine& engine, DrivingRun& run) {
     run.drvCam = &follow;
 }
 
-void wireDrivingScreen(const DrivingScreen& s, DrivingRun& m, const DrivingOperations& ops) {
+void wireRunWidgets(const DrivingScreen& s, DrivingRun& m) {
     m.PauseMenu = s.pauseMenu;
     m.loadingPanel = s.loadingPanel;
     m.winPanel = s.winPanel;
@@ -107,6 +107,10 @@ void wireDrivingScreen(const DrivingScreen& s, DrivingRun& m, const DrivingOpera
     m.gearDriveImg = s.gearDriveImg;
     m.gear = s.gear;
     m.countDown = s.countDown;
+}
+
+void wireDrivingScreen(const DrivingScreen& s, DrivingRun& m, const DrivingOperations& ops) {
+    wireRunWidgets(s, m);
     auto& badge = s.gear->object().addComponent<GearBadgeFollower>();
     badge.gear = s.gear;
     badge.driveBadge = s.gearDriveImg;

@@ -29,6 +29,9 @@ void addDrivingCameras(engine::Engine& engine, DrivingRun& run);
 // The common widgets into the run's fields, their buttons to its operations, the hearts,
 // the input components, Esc / pad B for pause and resume, and the bonus meter.
 void wireDrivingScreen(const DrivingScreen& screen, DrivingRun& run, const DrivingOperations& ops);
+// Only the common widgets into the run's fields: for a second manager of the scene
+// whose buttons the first one's are.
+void wireRunWidgets(const DrivingScreen& screen, DrivingRun& run);
 
 // The cheer, the praise clips and the hit sound.
 void wireDrivingSounds(engine::Engine& engine, DrivingRun& run);

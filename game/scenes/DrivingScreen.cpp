@@ -284,12 +284,17 @@ void buildLosePanel(Object& canvas, DrivingScreen& s) {
     s.losePanel = &p;
 }
 
-// The City's HUD: the countdown under the hearts, the instruction banner under it, the
-// respawn button under the coins.
-void buildCityHud(Object& canvas, DrivingScreen& s) {
-    Object& clock = image(canvas, "CountDownBox", At::Top, {0, -130}, {240, 80}, colors::dim).object();
+// The countdown: under the hearts, or (where tutorials take the strip under them)
+// right of the hearts.
+void buildCountdown(Object& canvas, DrivingScreen& s, bool besideHearts) {
+    const Vec2 at = besideHearts ? Vec2{300, -35} : Vec2{0, -130};
+    Object& clock = image(canvas, "CountDownBox", At::Top, at, {240, 80}, colors::dim).object();
     s.countDown = &label(clock, "CountDown", At::Center, {0, 0}, {240, 80}, "00:00", 50, colors::white);
+}
 
+// The rest of the City's HUD: the instruction banner under the countdown, the respawn
+// button under the coins.
+void buildCityHud(Object& canvas, DrivingScreen& s) {
     Object& banner = image(canvas, "InstructionPanel", At::Top, {0, -230}, {1300, 120}, colors::dim).object();
     s.instructionText = &label(banner, "Text", At::Center, {0, 0}, {1260, 110}, "", 42, colors::gold);
     auto shown = std::make_shared<engine::AnimationClip>("Shown");
@@ -331,9 +336,11 @@ DrivingScreen buildDrivingScreen(engine::Engine& engine, const DrivingScreenPart
     buildGameplayControls(canvas, s);
     buildDrivingControls(canvas, s);
     if (parts.classic) buildTutorials(*s.drvCanvasObjectsContainer, parts.tutorials, s);
+    const bool paintOffers = parts.city || parts.story;
+    if (parts.city || parts.story) buildCountdown(canvas, s, parts.classic);
     if (parts.city) buildCityHud(canvas, s);
-    buildPausePanel(canvas, s, parts.city);
-    if (parts.city) buildPaintOffers(s);
+    buildPausePanel(canvas, s, paintOffers);
+    if (paintOffers) buildPaintOffers(s);
     buildWinPanel(canvas, s);
     if (parts.classic) buildCarRewardPanel(canvas, s);
     buildLosePanel(canvas, s);

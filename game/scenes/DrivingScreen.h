@@ -3,7 +3,7 @@
 // gear selector, engine-start button, pedals and steering) and the pause, loading, win
 // and lose panels, plus the parts a mode asks for: Classic's tutorial overlays, privacy
 // notice and car-reward panel, the City's countdown, instruction banner, respawn button
-// and paint offers. It only builds the widgets; the scene wires them to its manager.
+// and paint offers, the story's countdown and paint offers. It only builds the widgets; the scene wires them to its manager.
 #include <array>
 #include <string>
 
@@ -34,6 +34,7 @@ struct DrivingScreenParts {
     std::array<content::Tutorial, 3> tutorials{};  // Classic levels 1 to 3
     bool classic = false;  // tutorials, the privacy notice, the car-reward panel
     bool city = false;     // countdown, instruction banner, respawn, paint offers
+    bool story = false;    // countdown, paint offers
 };
 
 struct DrivingScreen {
@@ -81,7 +82,7 @@ struct DrivingScreen {
     engine::Button* loseSkip = nullptr;
     engine::Button* loseHome = nullptr;
     engine::Text* loseReason = nullptr;
-    // City parts.
+    // City and story parts.
     engine::Text* countDown = nullptr;
     engine::Object* instructionPanel = nullptr;  // its animator leaves on "instructioncheck"
     engine::Text* instructionText = nullptr;

@@ -133,10 +133,12 @@ void buildLevelScreens(MainMenuParts& parts) {
     backButton(city.object(), backToModes);
     ui.CitylevelSelectionPanel = &city.object();
 
-    // The story chapters are driven on the Classic lots (the level of the same number).
+    // The story's thirty chapters are driven on the Classic lots (the level of the same
+    // number), each against the clock.
     auto& story = levelScreen<HybridModeLevelManager>(
-        parts, "storyModeLevelSelectionPanel", "STORY", "Each chapter is driven on the Classic lot of its number.",
-        10, 5, [](HybridModeLevelManager& s, int i) { s.SelectedLevel(i); });
+        parts, "storyModeLevelSelectionPanel", "STORY",
+        "Each chapter is driven on the Classic lot of its number, against the clock.", 30, 6,
+        [](HybridModeLevelManager& s, int i) { s.SelectedLevel(i); });
     // Leaving by the menu's page switch would leave this screen open underneath.
     backButton(story.object(), [&ui, &story] {
         story.object().setActive(false);

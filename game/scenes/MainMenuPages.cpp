@@ -208,7 +208,7 @@ void buildModePage(MainMenuParts& parts) {
         int mode;  // -1: not a mode
         Image** field;
     } cards[] = {
-        {"storyMode", "STORY", "Ten chapters on\nthe Classic lots", colors::orange, 0, &ui.storyMode},
+        {"storyMode", "STORY", "Thirty chapters\nagainst the clock", colors::orange, 0, &ui.storyMode},
         {"classicMode", "CLASSIC", "Thirty parking\nlevels", colors::green, 1, &ui.classicMode},
         {"cityMode", "CITY", "Twenty levels in\ntown traffic", colors::blue, 2, &ui.cityMode},
         {"comingSoon", "COMING SOON", "More modes are\non their way", colors::grey, -1, &ui.comingSoon},

@@ -51,6 +51,15 @@ int resolveClassic() {
     return n;
 }
 
+int resolveStory() {
+    const int n = classicChosen ? nearestLevel(MyUiControllerLevelFields::currentLevel, kClassicLevelCount,
+                                               "story chapter index")
+                                : nearestLevel(engine::Prefs::getInt(keys::SelectedLevel), kClassicLevelCount,
+                                               "\"SelectedLevel\"");
+    MyUiControllerLevelFields::currentLevel = n;
+    return n;
+}
+
 int resolveCity() {
     int& n = MyUiControllerLevelFields::CitycurrentLevel;
     // Past the last level is the City finished; below the first there is only the first.

@@ -25,7 +25,8 @@ TEST_F(ClassicManagerTest, SetUpRunsInClassicAndHybridAndStopsAfterTheCarChoiceI
     for (auto c : cases) {
         Prefs::setInt(keys::SelectedModeIndex, c.mode);
         Prefs::setInt(keys::Coins, 40);
-        Prefs::setInt(keys::CurrentLevel, 5);
+        Prefs::setInt(keys::CurrentLevel, 5);   // Classic's level to continue with
+        Prefs::setInt(keys::SelectedLevel, 5);  // the story's
         VehicleSettings::current().overrideBehavior = false;
         level_choice::reset();
         load();

@@ -18,8 +18,10 @@ protected:
         AdsTest::SetUp();
         daySky = makeMaterial("day sky", {0.6f, 0.8f, 1, 1});
         nightSky = makeMaterial("night sky", {0.05f, 0.05f, 0.2f, 1});
-        setUpScene(std::string(modes::ClassicScene), modes::Classic, [this] { buildManager(); });
+        setUpScene(std::string(modes::ClassicScene), modes::Classic, [this] { buildManagers(); });
     }
+    // The scene's managers; a fixture that adds one overrides this.
+    virtual void buildManagers() { buildManager(); }
 
     // Loads the scene as the launch path does (no level chosen), or with level `index`
     // picked first, and runs the frame in which everything starts.

@@ -14,6 +14,7 @@
 #include "engine/vehicle/VehicleRegistry.h"
 #include "game/content/JsonReader.h"
 #include "game/gameplay/MyClassicModeGameManager.h"
+#include "game/gameplay/MyHybridModeGameManager.h"
 #include "game/scenes/ClassicContent.h"
 #include "game/scenes/ClassicScene.h"
 #include "game/scenes/ParkingBayWatcher.h"
@@ -160,6 +161,48 @@ TEST_F(ClassicSceneTest, ButtonsRunTheirOperations) {
     EXPECT_EQ(Prefs::getInt(keys::CurrentLevel), 1);
     frames(3);  // the scene loads again with level 2
     EXPECT_TRUE(MyClassicModeGameManager::instance->levels[1]->activeSelf());
+}
+
+// In the story the lot's screen is the story's: its clock, its paint offers, its
+// buttons (the last chapter's next goes on in the City); in Classic there is no clock.
+TEST_F(ClassicSceneTest, TheStorysScreenHasItsClockAndItsButtons) {
+    Prefs::setInt(keys::Privacy, 1);
+    Prefs::setInt(keys::FirstOpen, 1);
+    auto& classic = load(0);
+    EXPECT_EQ(engine().findObject("DrivingCanvas")->find("CountDownBox"), nullptr) << "Classic has no clock";
+    EXPECT_EQ(MyHybridModeGameManager::instance->playedRun(), nullptr);
+    EXPECT_EQ(classic.cars[0]->getComponent<engine::CarController>()->maxSpeed, 50);
+
+    int cityLoads = 0;
+    engine().scenes().registerScene(std::string(modes::CityScene), {[&](engine::Engine&) { ++cityLoads; }, {}});
+    Prefs::setInt(keys::SelectedModeIndex, modes::Hybrid);
+    Prefs::setInt(keys::SelectedLevel, 29);
+    level_choice::reset();
+    ASSERT_TRUE(engine().scenes().loadNow(std::string(modes::ClassicScene)));
+    frames(2);
+    auto& m = *MyClassicModeGameManager::instance;
+    auto& story = *MyHybridModeGameManager::instance;
+    EXPECT_EQ(story.playedRun(), &m);
+    EXPECT_TRUE(m.levels[29]->activeSelf());
+    EXPECT_EQ(m.cars[0]->getComponent<engine::CarController>()->maxSpeed, 30);
+    Object* clock = engine().findObject("DrivingCanvas")->find("CountDownBox/CountDown");
+    ASSERT_NE(clock, nullptr);
+    EXPECT_EQ(clock->getComponent<engine::Text>()->text, "09:59");
+
+    click(m.startKillEngineBtn);
+    advance(1.2);
+    click(m.gameplayAllControls->find("PauseButton"));
+    EXPECT_TRUE(m.paused()) << "the story's pause holds the run";
+    ASSERT_NE(m.PauseMenu->find("Card/PaintRed"), nullptr);
+    click(m.PauseMenu->find("Card/ResumeButton"));
+    EXPECT_FALSE(m.paused());
+
+    m.Win();
+    ASSERT_TRUE(m.onComReward->object().activeSelf()) << "the last level's car-reward display";
+    click(m.onComReward->object().find("Card/NextButton"));
+    frames(1);
+    EXPECT_EQ(cityLoads, 1);
+    EXPECT_EQ(Prefs::getInt(keys::SelectedModeIndex), modes::City);
 }
 
 TEST_F(ClassicSceneTest, TheGearBadgeShowsReverseWhileTheBrakeBacksTheCarUp) {

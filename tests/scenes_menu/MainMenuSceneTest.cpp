@@ -20,6 +20,7 @@
 #include "game/ads/ServicesConfig.h"
 #include "game/audio/MySoundController.h"
 #include "game/gameplay/MyClassicModeGameManager.h"
+#include "game/gameplay/MyHybridModeGameManager.h"
 #include "game/menu/MyCarSelection.h"
 #include "game/menu/MyUiController.h"
 #include "game/scenes/ContentDirectory.h"
@@ -461,6 +462,40 @@ TEST_F(MainMenuSceneTest, TheTilesUnlockCaptionReadsAtTwentyPixelsIn720p) {
         EXPECT_EQ(caption->text, "UNLOCK (AD)");
         EXPECT_GE(caption->fontSize * kPixelsPerUnit, 20.0f) << "level " << level;
     }
+}
+
+TEST_F(MainMenuSceneTest, TheStoryScreenOffersThirtyChaptersLockedPastTheCountAndPlaysThePickedOne) {
+    Prefs::setInt(keys::privacy, 1);
+    Prefs::setInt(keys::HybridUnlocks, 3);
+    Prefs::setInt(keys::Privacy, 1);
+    load("MainMenu");
+    advance(2.2);
+    click("MenuCanvas/mainMenuPanel/mainMenuAllObjects/Play");
+    click("MenuCanvas/carSelectionPanel/Drive");
+    watchAds(3);
+    click("MenuCanvas/modeSelectionPanel/storyMode/Go");
+    EXPECT_EQ(Prefs::getInt(keys::SelectedModeIndex), modes::Hybrid);
+    const std::string screen = "MenuCanvas/storyModeLevelSelectionPanel/";
+    ASSERT_TRUE(shown(screen + "Level30"));
+    EXPECT_FALSE(shown(screen + "Level31"));
+    for (int chapter = 2; chapter <= 30; ++chapter) {
+        const std::string lock = screen + "Level" + std::to_string(chapter) + "/Lock";
+        EXPECT_EQ(shown(lock), chapter > 4) << "chapter " << chapter;
+        EXPECT_EQ(shown(lock + "/WatchAd"), chapter == 5) << "chapter " << chapter;
+    }
+    click(screen + "Level5/Lock/WatchAd");
+    watchAds(6);
+    EXPECT_EQ(Prefs::getInt(keys::HybridUnlocks), 4);
+    EXPECT_FALSE(shown(screen + "Level5/Lock"));
+
+    click(screen + "Level5");
+    untilScene(modes::ClassicScene);
+    auto* story = MyHybridModeGameManager::instance;
+    ASSERT_NE(story, nullptr);
+    EXPECT_EQ(story->playedRun(), MyClassicModeGameManager::instance);
+    EXPECT_EQ(story->levelIndex(), 4);
+    EXPECT_TRUE(MyClassicModeGameManager::instance->levels[4]->activeSelf());
+    EXPECT_EQ(Prefs::getInt(keys::SelectedLevel), 4);
 }
 
 }  // namespace

@@ -38,13 +38,15 @@ protected:
     }
     std::filesystem::path file() const { return dir.path() / "prefs.db"; }
 
-    // A fresh saved game as a first start leaves it, then `key` set to the SQL literal
-    // `value` behind the game's back, then the game started on it.
+    // A fresh saved game as a first start leaves it, of a player who chose Classic, then
+    // `key` set to the SQL literal `value` behind the game's back, then the game started
+    // on it.
     void startOnEditedSave(const std::string& key, const std::string& value) {
         TearDown();  // the file is free to be replaced
         std::filesystem::remove_all(dir.path());
         std::filesystem::create_directories(dir.path());
         startGame();
+        Prefs::setInt(keys::SelectedModeIndex, modes::Classic);
         TearDown();
         sqlite3* db = nullptr;
         ASSERT_EQ(sqlite3_open(file().c_str(), &db), SQLITE_OK);

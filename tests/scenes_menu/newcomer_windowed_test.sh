@@ -14,7 +14,7 @@ python3 - "$out" <<'PY'
 import json, sys
 out = sys.argv[1]
 checks = [
-    ("won", "Coins", 1033), ("won", "CurrentLevel", 0),
+    ("won", "Coins", 1033), ("won", "SelectedCar", 0),
     ("menu", "Coins", 1033), ("menu", "privacy", 1),
     ("bought", "Coins", 233), ("bought", "Wren_Unlocked", 1), ("bought", "SelectedCar", 1),
 ]

@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "game/autopilot/RunLevels.h"
 #include "game/gameplay/DrivingRun.h"
+#include "game/gameplay/MyHybridModeGameManager.h"
 #include "game/scenes/ClassicScene.h"
 #include "game/state/Keys.h"
 #include "game/state/LevelChoice.h"
@@ -44,12 +45,20 @@ const char* nameOf(Outcome outcome) {
     return "?";
 }
 
-bool RunResult::passed() const { return outcome == Outcome::Win && parked && hits == 0; }
+bool RunResult::passed() const {
+    return outcome == Outcome::Win && parked && hits == 0 && (!story || (storyPlayed && timeLeft > 0));
+}
 
 std::string RunResult::line() const {
     char buf[200];
-    std::snprintf(buf, sizeof buf, "level %2d  %-8s hits %d  coins %d/%d  %6.1f s  off-route %.2f m  %s", level,
-                  nameOf(outcome), hits, coins, coinsOnRoute, seconds, worstDeviation, passed() ? "ok" : "FAILED");
+    char clock[64] = "";
+    if (story) {
+        std::snprintf(clock, sizeof clock, "  %s, %.0f km/h, %5.1f s left", storyPlayed ? "story" : "NOT the story's",
+                      maxSpeed, timeLeft);
+    }
+    std::snprintf(buf, sizeof buf, "level %2d  %-8s hits %d  coins %d/%d  %6.1f s  off-route %.2f m%s  %s", level,
+                  nameOf(outcome), hits, coins, coinsOnRoute, seconds, worstDeviation, clock,
+                  passed() ? "ok" : "FAILED");
     return passed() ? std::string(buf) : std::string(buf) + "  " + where;
 }
 
@@ -63,7 +72,8 @@ RunResult runLevel(int level, const RunOptions& options) {
     engine::Engine engine;
     registerClassicScene(engine);
     engine::Prefs::setInt(keys::SelectedModeIndex, options.mode);
-    engine::Prefs::setInt(keys::CurrentLevel, level - 1);
+    engine::Prefs::setInt(keys::CurrentLevel, level - 1);   // Classic's level to continue with
+    engine::Prefs::setInt(keys::SelectedLevel, level - 1);  // the story's
     engine::Prefs::setInt(keys::SelectedCar, options.car);
     engine::Prefs::setInt(keys::Privacy, 1);
     level_choice::reset();
@@ -114,6 +124,13 @@ RunResult runLevel(int level, const RunOptions& options) {
         }
     }
     result.parked = sign->activeSelf();
+    if (options.mode == modes::Hybrid) {
+        const auto* story = MyHybridModeGameManager::instance;
+        result.story = true;
+        result.storyPlayed = story && story->playedRun() == run;
+        result.timeLeft = story ? story->currentTime : 0;
+        result.maxSpeed = car->getComponent<engine::CarController>()->maxSpeed;
+    }
     result.hits = run->collisionsCount;
     result.coins = result.coinsOnRoute - coinsLeft(*root);
     result.seconds = t;

@@ -2,7 +2,8 @@
 // One autopilot run of a level in the real scene of its mode, headless: a fresh engine
 // and saved game, the mode and level stored as the ones to continue with, the scene
 // loaded, the engine-start button pressed, the route driven, and the outcome read from
-// the run.
+// the run. A story chapter passes only when the story's rules played it (its tuning)
+// and it was won with time left on its clock.
 #include <string>
 
 namespace autopilot {
@@ -19,6 +20,12 @@ struct RunResult {
     double seconds = 0;       // simulated
     float worstDeviation = 0; // metres from the route
     std::string where;        // the car against the park trigger at the end, for failed runs
+    // The story's chapters: the story's rules played the run (its car tuning, its clock),
+    // with this top speed and these seconds left on the clock at the end.
+    bool story = false;
+    bool storyPlayed = false;
+    float maxSpeed = 0;       // km/h
+    float timeLeft = 0;
     bool passed() const;
     std::string line() const;
 };
