@@ -8,12 +8,12 @@ namespace engine {
 
 void applyDrivingAxes(Input& input, float padSteer, float padDrive) {
     if (input.programDriven()) return;
-    auto held = [&](Key a, Key b) { return input.keyHeld(a) || input.keyHeld(b) ? 1.0f : 0.0f; };
-    float horizontal = held(Key::Right, Key::D) - held(Key::Left, Key::A) + padSteer;
-    float vertical = held(Key::Up, Key::W) - held(Key::Down, Key::S) + padDrive;
+    auto held = [&](Action action) { return input.actionHeld(action) ? 1.0f : 0.0f; };
+    float horizontal = held(Action::SteerRight) - held(Action::SteerLeft) + padSteer;
+    float vertical = held(Action::Throttle) - held(Action::Brake) + padDrive;
     input.setAxis("Horizontal", std::clamp(horizontal, -1.0f, 1.0f));
     input.setAxis("Vertical", std::clamp(vertical, -1.0f, 1.0f));
-    input.setAxis("Handbrake", input.keyHeld(Key::Space) ? 1.0f : 0.0f);
+    input.setAxis("Handbrake", held(Action::Handbrake));
 }
 
 }  // namespace engine

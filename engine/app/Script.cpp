@@ -9,17 +9,6 @@ namespace {
 
 constexpr int kFramesPerSecond = 60;
 
-struct Named {
-    const char* name;
-    Key key;
-};
-constexpr Named kKeys[] = {{"Up", Key::Up},         {"Down", Key::Down},     {"Left", Key::Left},
-                           {"Right", Key::Right},   {"W", Key::W},           {"A", Key::A},
-                           {"S", Key::S},           {"D", Key::D},           {"Space", Key::Space},
-                           {"Escape", Key::Escape}, {"C", Key::C},           {"Enter", Key::Enter},
-                           {"F11", Key::F11},       {"F12", Key::F12},       {"PadA", Key::PadA},
-                           {"PadB", Key::PadB}};
-
 std::string restOf(std::istringstream& in) {
     std::string rest;
     std::getline(in >> std::ws, rest);
@@ -28,13 +17,6 @@ std::string restOf(std::istringstream& in) {
 }
 
 }  // namespace
-
-std::optional<Key> keyNamed(const std::string& name) {
-    for (const Named& k : kKeys) {
-        if (name == k.name) return k.key;
-    }
-    return std::nullopt;
-}
 
 std::optional<Script> parseScript(const std::string& text, const std::string& name, std::string& error) {
     Script script{name, {}};
@@ -82,7 +64,7 @@ std::optional<Script> parseScript(const std::string& text, const std::string& na
             add(K::WatchAds);
         } else if (word == "press" || word == "release" || word == "tap") {
             auto key = keyArg();
-            if (!key) return fail(word + " needs a key name (Up, Down, Left, Right, W, A, S, D, Space, Escape, C, Enter, F11, F12, PadA, PadB)");
+            if (!key) return fail(word + " needs a key name (Up, Down, Left, Right, a letter A to Z, Num0 to Num9, Space, Tab, LeftShift, RightShift, LeftCtrl, RightCtrl, Escape, Enter, F11, F12, PadA, PadB, PadX, PadY, PadLB, PadRB, PadBack, PadStart, PadUp, PadDown, PadLeft, PadRight)");
             a.key = *key;
             add(word == "release" ? K::Release : K::Press);
             if (word == "tap") {

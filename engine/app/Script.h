@@ -54,7 +54,4 @@ struct Script {
 std::optional<Script> parseScript(const std::string& text, const std::string& name, std::string& error);
 std::optional<Script> loadScript(const std::filesystem::path& file, std::string& error);
 
-// The key of a script name ("Up", "Space", "PadA"...).
-std::optional<Key> keyNamed(const std::string& name);
-
 }  // namespace engine

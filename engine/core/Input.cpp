@@ -39,6 +39,27 @@ void Input::setKey(Key key, bool down) {
     }
 }
 
+std::optional<Key> Input::anyKeyPressed() const {
+    for (Key key : pressed_) {
+        if (keyPressed(key)) return key;
+    }
+    return std::nullopt;
+}
+
+bool Input::actionHeld(Action action) const {
+    for (Key key : bindings_.keysOf(action)) {
+        if (keyHeld(key)) return true;
+    }
+    return false;
+}
+
+bool Input::actionPressed(Action action) const {
+    for (Key key : bindings_.keysOf(action)) {
+        if (keyPressed(key)) return true;
+    }
+    return false;
+}
+
 void Input::endFrame() {
     pressed_.clear();
     dragAxis_ = 0;

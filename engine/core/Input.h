@@ -3,18 +3,17 @@
 // horizontal drag axis, and a few keys. The window layer (or a test, or a script)
 // writes it before each frame; the game only reads it.
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
 
+#include "engine/core/InputBindings.h"
+#include "engine/core/KeyCodes.h"
 #include "engine/core/Math.h"
 
 namespace engine {
 
-enum class Key {
-    Up, Down, Left, Right, W, A, S, D, Space, Escape, C, Enter, F11, F12,
-    PadA, PadB
-};
 
 class Input {
 public:
@@ -43,6 +42,15 @@ public:
         return pressed_.contains(key) && (!pressesWithheld_ || key == Key::F11 || key == Key::F12);
     }
     void setKey(Key key, bool down);
+    // A key pressed this frame, if any (the first in key order): the settings page
+    // waits on it to bind a key.
+    std::optional<Key> anyKeyPressed() const;
+
+    // The player's keys and pad buttons for the driving actions.
+    InputBindings& bindings() { return bindings_; }
+    const InputBindings& bindings() const { return bindings_; }
+    bool actionHeld(Action action) const;
+    bool actionPressed(Action action) const;
     // While something modal covers the game (a consent form, a full-screen ad), the
     // runners withhold key presses from it, as they withhold the pointer. The window's
     // own keys (F11 fullscreen, F12 screenshot) always work.
@@ -59,6 +67,7 @@ private:
     float dragAxis_ = 0;
     std::set<Key> held_, pressed_;
     bool pressesWithheld_ = false;
+    InputBindings bindings_;
 };
 
 }  // namespace engine

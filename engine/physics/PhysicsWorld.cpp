@@ -9,6 +9,7 @@
 #include "engine/physics/BulletConvert.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/physics/SolidRaycast.h"
 
 namespace engine {
 
@@ -439,6 +440,15 @@ void PhysicsWorld::fixedStep(float dt) {
     pullPoses();
     collectContacts();
     dispatch();
+}
+
+std::optional<RayHit> PhysicsWorld::raycast(Vec3 from, Vec3 to, const RigidBody* ignore) const {
+    const SolidRayHit hit = castSolidRay(*world_, toBt(from), toBt(to), ignore ? ignore->bullet() : nullptr);
+    if (!hit.object) return std::nullopt;
+    const auto* entry = static_cast<const Entry*>(hit.object->getUserPointer());
+    const float distance = (to - from).length() * static_cast<float>(hit.fraction);
+    return RayHit{lerp(from, to, static_cast<float>(hit.fraction)), fromBt(hit.normal), distance,
+                  entry ? &entry->owner() : nullptr};
 }
 
 void PhysicsWorld::frameStep(float) {

@@ -21,6 +21,7 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -41,6 +42,14 @@ namespace engine {
 class Collider;
 class Engine;
 class RigidBody;
+
+// Where a ray met a solid object.
+struct RayHit {
+    Vec3 point{};
+    Vec3 normal{};    // of the surface met, unit length
+    float distance = 0;  // from the ray's start
+    Object* object = nullptr;  // the body's object, or the collider's for a lone collider
+};
 
 class PhysicsWorld : public System {
 public:
@@ -75,6 +84,11 @@ public:
     void refresh(Collider& collider);
     // A body's mass or kinematic flag changed.
     void refresh(RigidBody& body);
+
+    // The nearest solid object on the segment from..to, leaving out trigger zones and
+    // the body `ignore` (a car measuring round itself). Reads the world as the last
+    // step left it; objects moved since are seen at the next sync.
+    std::optional<RayHit> raycast(Vec3 from, Vec3 to, const RigidBody* ignore = nullptr) const;
 
     // Brings shapes and bodies in line with the object tree now (done before every
     // step; useful after building, before the first step).

@@ -8,6 +8,7 @@
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Light.h"
 #include "engine/graphics/MeshRenderer.h"
+#include "engine/graphics/RenderQuality.h"
 #include "engine/graphics/RenderSettings.h"
 #include "engine/render/OgreConvert.h"
 #include "engine/render/SunShadow.h"
@@ -28,6 +29,7 @@ SceneView::SceneView(WindowContext& window, ViewOptions options)
     // Without the generator's scheme nothing renders on GL3Plus.
     viewport_->setMaterialScheme(Ogre::RTShader::ShaderGenerator::DEFAULT_SCHEME_NAME);
     particles_ = std::make_unique<ParticleEffects>(*scene_);
+    ribbons_ = std::make_unique<RibbonView>(*scene_);
     scene_->setShadowTextureCount(1);
     scene_->setShadowFarDistance(60);
     scene_->setShadowDirLightTextureOffset(0.4f);
@@ -38,7 +40,8 @@ SceneView::SceneView(WindowContext& window, ViewOptions options)
 SceneView::~SceneView() { release(); }
 
 void SceneView::release() {
-    if (shadowsOn_) switchShadows(false);  // the shader generator outlives this view
+    if (shadowsOn_) switchShadows(false, 0);  // the shader generator outlives this view
+    ribbons_.reset();
     materials_.release();
     skies_.release();
     textures_.release();
@@ -50,6 +53,7 @@ void SceneView::sync(Engine& engine) {
     syncLights(engine);
     syncCamera(engine);
     particles_->sync(engine);
+    ribbons_->sync(engine);
     if (++frames_ % 300 == 0) materials_.prune();
 }
 
@@ -164,18 +168,21 @@ void SceneView::syncLights(Engine& engine) {
             ++it;
         }
     }
-    wantShadows = wantShadows && options_.shadowMapSize > 0 && RenderSettings::of(engine).shadows;
-    if (wantShadows != shadowsOn_) switchShadows(wantShadows);
+    const int chosen = RenderQuality::of(engine).shadowMapSize;
+    const int mapSize = chosen == RenderQuality::kUnset ? options_.shadowMapSize : chosen;
+    wantShadows = wantShadows && mapSize > 0 && RenderSettings::of(engine).shadows;
+    if (shadowsOn_ && (!wantShadows || mapSize != shadowMapSize_)) switchShadows(false, 0);
+    if (wantShadows && !shadowsOn_) switchShadows(true, mapSize);
 }
 
-void SceneView::switchShadows(bool on) {
+void SceneView::switchShadows(bool on, int mapSize) {
     // The lit shaders look the sun's depth map up themselves (SunShadow): no second,
     // blended pass over the receivers, the costliest part of shadows on software GL.
     namespace rtss = Ogre::RTShader;
     auto& generator = rtss::ShaderGenerator::getSingleton();
     rtss::RenderState* state = generator.getRenderState(rtss::ShaderGenerator::DEFAULT_SCHEME_NAME);
     if (on) {
-        scene_->setShadowTextureSettings(std::uint16_t(options_.shadowMapSize), 1, Ogre::PF_DEPTH16);
+        scene_->setShadowTextureSettings(std::uint16_t(mapSize), 1, Ogre::PF_DEPTH16);
         shadowReceiver_ = generator.createSubRenderState(SunShadow::Type);
         state->addTemplateSubRenderState(shadowReceiver_);
     } else if (shadowReceiver_) {
@@ -185,6 +192,7 @@ void SceneView::switchShadows(bool on) {
     scene_->setShadowTechnique(on ? Ogre::SHADOWTYPE_TEXTURE_ADDITIVE_INTEGRATED : Ogre::SHADOWTYPE_NONE);
     generator.invalidateScheme(rtss::ShaderGenerator::DEFAULT_SCHEME_NAME);
     shadowsOn_ = on;
+    shadowMapSize_ = on ? mapSize : 0;
 }
 
 void SceneView::syncCamera(const Engine& engine) {

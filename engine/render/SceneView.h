@@ -2,8 +2,9 @@
 // The 3D view: mirrors the engine's object tree into an Ogre scene once a frame. It
 // only reads game state: every mesh renderer becomes an entity at its object's world
 // pose (shown while active and enabled), the current camera drives the view, lights,
-// sky, ambient light, fog and the shadow switch follow the scene's settings, and
-// particle emitters play their bursts.
+// sky, ambient light, fog and the shadow switch follow the scene's settings, the
+// shadow map's size follows the render quality, particle emitters play their bursts
+// and line ribbons become bands.
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -12,6 +13,7 @@
 #include "engine/core/Lifetime.h"
 #include "engine/render/MaterialCache.h"
 #include "engine/render/ParticleEffects.h"
+#include "engine/render/RibbonView.h"
 #include "engine/render/ShapeMeshes.h"
 #include "engine/render/SkyMaterials.h"
 #include "engine/render/Textures.h"
@@ -37,7 +39,7 @@ class MeshRenderer;
 class WindowContext;
 
 struct ViewOptions {
-    int shadowMapSize = 1024;  // 0: no shadows whatever the scene asks
+    int shadowMapSize = 1024;  // 0: no shadows whatever the scene asks; the render quality overrides it once set
     std::filesystem::path texturesFolder;
 };
 
@@ -73,7 +75,7 @@ private:
     void syncLights(Engine& engine);
     void syncCamera(const Engine& engine);
     void syncSettings(Engine& engine);
-    void switchShadows(bool on);
+    void switchShadows(bool on, int mapSize);
     void place(Drawn& d, MeshRenderer& r);
     void drop(Drawn& d);
     void drop(Lamp& l);
@@ -88,11 +90,13 @@ private:
     MaterialCache materials_;
     SkyMaterials skies_;
     std::unique_ptr<ParticleEffects> particles_;
+    std::unique_ptr<RibbonView> ribbons_;
     std::map<const MeshRenderer*, Drawn> drawn_;
     std::map<const Light*, Lamp> lamps_;
     std::string skyName_;
     Ogre::RTShader::SubRenderState* shadowReceiver_ = nullptr;  // in the lit shaders while shadows are on
     bool shadowsOn_ = false;
+    int shadowMapSize_ = 0;  // of the map in use while shadows are on
     long frames_ = 0;
 };
 

@@ -3,7 +3,9 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <iterator>
 #include <optional>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/ui/EventSystem.h"
@@ -11,7 +13,15 @@
 namespace engine {
 namespace {
 
+// Letters and digits other than the game's own, in the order of the Key enum.
+constexpr Key kLetters[] = {Key::B, Key::E, Key::F, Key::G, Key::H, Key::I, Key::J, Key::K, Key::L, Key::M, Key::N,
+                            Key::O, Key::P, Key::Q, Key::R, Key::T, Key::U, Key::V, Key::X, Key::Y, Key::Z};
+
 std::optional<Key> keyOf(int sym) {
+    if (sym >= SDLK_0 && sym <= SDLK_9) return static_cast<Key>(static_cast<int>(Key::Num0) + (sym - SDLK_0));
+    for (Key letter : kLetters) {
+        if (sym == SDLK_a + (keyName(letter)[0] - 'A')) return letter;
+    }
     switch (sym) {
     case SDLK_UP: return Key::Up;
     case SDLK_DOWN: return Key::Down;
@@ -28,6 +38,11 @@ std::optional<Key> keyOf(int sym) {
     case SDLK_KP_ENTER: return Key::Enter;
     case SDLK_F11: return Key::F11;
     case SDLK_F12: return Key::F12;
+    case SDLK_TAB: return Key::Tab;
+    case SDLK_LSHIFT: return Key::LeftShift;
+    case SDLK_RSHIFT: return Key::RightShift;
+    case SDLK_LCTRL: return Key::LeftCtrl;
+    case SDLK_RCTRL: return Key::RightCtrl;
     default: return std::nullopt;
     }
 }
@@ -45,6 +60,23 @@ std::optional<EditKey> editKeyOf(int sym) {
     default: return std::nullopt;
     }
 }
+
+constexpr std::pair<SDL_GameControllerButton, Key> kPadButtons[] = {
+    {SDL_CONTROLLER_BUTTON_A, Key::PadA},
+    {SDL_CONTROLLER_BUTTON_B, Key::PadB},
+    {SDL_CONTROLLER_BUTTON_X, Key::PadX},
+    {SDL_CONTROLLER_BUTTON_Y, Key::PadY},
+    {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, Key::PadLeftShoulder},
+    {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, Key::PadRightShoulder},
+    {SDL_CONTROLLER_BUTTON_BACK, Key::PadBack},
+    {SDL_CONTROLLER_BUTTON_START, Key::PadStart},
+    {SDL_CONTROLLER_BUTTON_DPAD_UP, Key::PadDpadUp},
+    {SDL_CONTROLLER_BUTTON_DPAD_DOWN, Key::PadDpadDown},
+    {SDL_CONTROLLER_BUTTON_DPAD_LEFT, Key::PadDpadLeft},
+    {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, Key::PadDpadRight},
+};
+
+static_assert(std::size(kPadButtons) == 12, "SdlInput keeps one held flag per pad button");
 
 float axis(SDL_GameController* pad, SDL_GameControllerAxis a) {
     float v = SDL_GameControllerGetAxis(pad, a) / 32767.0f;
@@ -83,12 +115,11 @@ void SdlInput::poll(int width, int height) {
     if (pad_) {
         padSteer_ = axis(pad_, SDL_CONTROLLER_AXIS_LEFTX);
         padDrive_ = axis(pad_, SDL_CONTROLLER_AXIS_TRIGGERRIGHT) - axis(pad_, SDL_CONTROLLER_AXIS_TRIGGERLEFT);
-        bool a = SDL_GameControllerGetButton(pad_, SDL_CONTROLLER_BUTTON_A);
-        bool b = SDL_GameControllerGetButton(pad_, SDL_CONTROLLER_BUTTON_B);
-        if (a != padA_) input_.setKey(Key::PadA, a);
-        if (b != padB_) input_.setKey(Key::PadB, b);
-        padA_ = a;
-        padB_ = b;
+        for (std::size_t i = 0; i < std::size(kPadButtons); ++i) {
+            const bool down = SDL_GameControllerGetButton(pad_, kPadButtons[i].first);
+            if (down != padButtons_[i]) input_.setKey(kPadButtons[i].second, down);
+            padButtons_[i] = down;
+        }
     }
     // The drag axis counts reference-canvas pixels / 20, like a mouse axis.
     float scale = std::min(width / 1920.0f, height / 1080.0f);

@@ -1,9 +1,13 @@
 #pragma once
 // Window input into the engine's Input: keys (arrows, WASD, Space, Esc, C, Enter,
-// F11, F12), the mouse and touch as the UI pointer and the drag axis, typed text and
-// editing keys for the selected input field, and the first game controller (left
-// stick steers, right and left triggers drive and brake, A and B confirm and back).
+// F11, F12, letters, digits, Tab, Shift and Ctrl for the player's own bindings), the
+// mouse and touch as the UI pointer and the drag axis, typed text and editing keys for
+// the selected input field, and the first game controller (left stick steers, right
+// and left triggers drive and brake, A and B confirm and back, the other buttons as
+// keys to bind).
 #include <OgreInput.h>
+
+#include <array>
 
 #include "engine/core/Input.h"
 
@@ -43,7 +47,7 @@ private:
 
     Input& input_;
     _SDL_GameController* pad_ = nullptr;
-    bool padA_ = false, padB_ = false;
+    std::array<bool, 12> padButtons_{};  // held last poll, in the order of the button table
     float padSteer_ = 0, padDrive_ = 0;
     float dragPixels_ = 0;
     Vec2 pointer_{};

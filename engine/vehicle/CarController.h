@@ -64,6 +64,9 @@ public:
     float throttleInput() const { return throttle_; }
     float brakeInput() const { return brake_; }
     float handbrakeInput() const { return handbrake_; }
+    // The steering angle at the wheels now, degrees, right positive: that of a single
+    // wheel between the two front ones (the inner turns tighter, the outer wider).
+    float steerAngle() const { return steerAngle_; }
 
     // The gear lever: reverse or drive.
     void setReverse(bool reverse) { lever_ = reverse; }

@@ -29,13 +29,19 @@ void FollowCamera::follow(float blend) {
     if (!t) return;
     placed_ = true;
     const Transform& car = t->transform();
-    if (distance == 0 && height == 0) {
+    if (view == View::Bonnet || (view == View::Chase && distance == 0 && height == 0)) {
         transform().setPose(car.transformPoint(bonnetOffset), car.rotation());
         return;
     }
     Vec3 heading = car.forward();
     heading.y = 0;
     heading = heading.length() > 1e-3f ? heading.normalized() : Vec3::forward();
+    if (view == View::TopDown) {
+        const Vec3 at = lerp(transform().position(), car.position() + Vec3::up() * topDownHeight, blend);
+        const Quat down = Quat::euler(kPi / 2, std::atan2(heading.x, heading.z), 0);
+        transform().setPose(at, slerp(transform().rotation(), down, blend));
+        return;
+    }
     const Vec3 wanted = car.position() - heading * distance + Vec3::up() * height;
     const Vec3 at = lerp(transform().position(), wanted, blend);
     const Vec3 look = (car.position() + Vec3::up() * lookHeight - at).normalized();

@@ -1,0 +1,19 @@
+#pragma once
+// How much the renderer may spend, as the player's graphics setting says; unlike the
+// per-scene look it holds across scene loads. Unset, the renderer keeps what it was
+// started with (the command line's shadow map size).
+#include "engine/core/Engine.h"
+#include "engine/core/System.h"
+
+namespace engine {
+
+class RenderQuality : public System {
+public:
+    static constexpr int kUnset = -1;
+    int shadowMapSize = kUnset;  // pixels; 0 draws no shadows
+
+    // The engine's quality, made on first use.
+    static RenderQuality& of(Engine& engine);
+};
+
+}  // namespace engine
