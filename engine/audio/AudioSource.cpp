@@ -23,7 +23,7 @@ VoiceMix AudioSource::mix(float volumeScale) const {
     AudioListener* ears = audio.listener();
     if (!ears) return {0, 0};
     float blend = clamp01(spatialBlend);
-    float gain = clamp01(volume) * volumeScale * audio.masterVolume();
+    float gain = clamp01(volume) * volumeScale * (ignoreListenerVolume ? 1.0f : audio.masterVolume());
     float pan = 0;
     if (blend > 0) {
         Vec3 away = transform().position() - ears->transform().position();

@@ -24,6 +24,9 @@ public:
     float spatialBlend = 0;
     float minDistance = 1;
     float maxDistance = 500;
+    // Heard at its own volume whatever the listener's master volume (music that the
+    // player sets apart from the effects).
+    bool ignoreListenerVolume = false;
 
     void play();
     void stop();

@@ -17,7 +17,7 @@ public:
     float height = 2.2f;    // metres above the car
     float lookHeight = 1;   // metres above the car's origin the camera looks at
     float smoothing = 6;    // how fast it catches up, per second; 0 snaps
-    Vec3 bonnetOffset{0, 1.1f, 0.6f};
+    Vec3 bonnetOffset{0, 1.1f, 0.6f};  // the driving scenes sit it at a driver's eyes
     float topDownHeight = 15;  // metres above the car in the top-down view
 
     void setTarget(Object* target);

@@ -4,6 +4,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "game/state/Keys.h"
+#include "game/state/Settings.h"
 
 using namespace engine;
 
@@ -26,6 +27,7 @@ void MySoundController::awake() {
     audioSource = object().getComponent<AudioSource>();
     if (!audioSource) audioSource = &object().addComponent<AudioSource>();
     SetVolume();
+    musicLevel = settings::musicVolume();
 }
 
 void MySoundController::start() {
@@ -46,6 +48,7 @@ void MySoundController::StartMusic() {
     bgmAudio = &bgm->addComponent<AudioSource>();
     bgmAudio->loop = trackCount() == 1;
     bgmAudio->spatialBlend = kFlat;
+    bgmAudio->ignoreListenerVolume = true;
     if (playMode == PlayMode::Random) {
         PlayMusicTrack(object().engine().random().range(0, trackCount()));
     } else {
@@ -75,7 +78,7 @@ void MySoundController::update() {
             PlayMusicTrack(trackIndex);
         }
     }
-    bgmAudio->volume = musicVolume;
+    bgmAudio->volume = musicVolume * musicLevel;
 }
 
 void MySoundController::PlaySound(const std::string& name, bool sound2D) {

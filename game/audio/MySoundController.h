@@ -26,6 +26,9 @@ public:
     PlayMode playMode = PlayMode::Order;
     float musicVolume = 1;
     std::vector<const engine::AudioClip*> backgroundMusic;
+    // Our own: the player's music volume (0..1), applied over `musicVolume`. The music
+    // ignores the listener's master volume, which is the player's effects volume.
+    float musicLevel = 1;
 
     void awake() override;
     void start() override;

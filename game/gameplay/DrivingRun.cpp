@@ -19,6 +19,7 @@
 #include "game/state/CoinBank.h"
 #include "game/state/Keys.h"
 #include "game/state/Modes.h"
+#include "game/state/Stars.h"
 
 using namespace engine;
 using scene_objects::at;
@@ -27,6 +28,8 @@ using scene_objects::setActive;
 namespace {
 
 constexpr int kHitsToFail = 4;
+constexpr Color kStarLit{1.0f, 0.8f, 0.15f, 1};
+constexpr Color kStarUnlit{1, 1, 1, 0.2f};
 
 std::uint64_t nextRunId = 0;
 
@@ -136,6 +139,9 @@ void DrivingRun::Win() {
         showBalance(coin_bank::credit(s));
         if (finishScoreTmpText) finishScoreTmpText->text = std::to_string(s);
     }
+    const int won = stars::forHits(collisionsCount);
+    stars::record(modes::selected(), levelIndex(), won);
+    showStars(won);
     showSuccess();
     freezeCar();
     ad_requests::showInterstitial();
@@ -143,6 +149,12 @@ void DrivingRun::Win() {
 }
 
 void DrivingRun::showSuccess() { setActive(winPanel, true); }
+
+void DrivingRun::showStars(int won) {
+    for (std::size_t i = 0; i < winStars.size(); ++i) {
+        if (winStars[i]) winStars[i]->color = static_cast<int>(i) < won ? kStarLit : kStarUnlit;
+    }
+}
 
 void DrivingRun::GameOver() { fail(LoseReason::Other); }
 

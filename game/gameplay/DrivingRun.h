@@ -80,6 +80,8 @@ public:
     // paint reward).
     engine::Text* loseReasonText = nullptr;
     std::vector<engine::MaterialRef> carPaints;
+    // Our own: the win panel's stars, lit by the stars this run won.
+    std::vector<engine::Image*> winStars;
 
     // --- The run ---
     Phase phase() const { return phase_; }
@@ -97,8 +99,9 @@ public:
     engine::Object* currentCar() const;
     engine::CarController* currentController() const;
 
-    // Ends the run in success: credits the coins of the hit count, shows the success
-    // panel, freezes the car, opens the interstitial. Once per run.
+    // Ends the run in success: credits the coins of the hit count, keeps the level's
+    // best stars, shows the success panel with this run's stars, freezes the car,
+    // opens the interstitial. Once per run.
     void Win();
     // Ends the run in failure (from Driving only): freezes the car, shows the lose panel
     // saying why, opens the interstitial. Once per run.
@@ -179,6 +182,7 @@ protected:
     bool finishScore(int& score) const;
 
 private:
+    void showStars(int won);
     void freezeCar();
     void holdCar(bool hold);
     void showTime();

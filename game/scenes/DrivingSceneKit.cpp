@@ -10,6 +10,7 @@
 #include "game/gameplay/LifeScriptforHeart.h"
 #include "game/gameplay/MyTriggerScript.h"
 #include "game/gameplay/SuccessBonus.h"
+#include "game/scenes/DrivingAidsKit.h"
 #include "game/scenes/GearBadgeFollower.h"
 #include "game/scenes/PlayerCarBuilder.h"
 
@@ -107,6 +108,7 @@ void wireRunWidgets(const DrivingScreen& s, DrivingRun& m) {
     m.gearDriveImg = s.gearDriveImg;
     m.gear = s.gear;
     m.countDown = s.countDown;
+    m.winStars.assign(s.winStars.begin(), s.winStars.end());
 }
 
 void wireDrivingScreen(const DrivingScreen& s, DrivingRun& m, const DrivingOperations& ops) {
@@ -128,6 +130,7 @@ void wireDrivingScreen(const DrivingScreen& s, DrivingRun& m, const DrivingOpera
     back.targets = {s.resume, s.pause};
     wireButtons(s, m, ops);
     wireBonusMeter(s);
+    addDrivingAids(s, m, ops.click);
 }
 
 void wireDrivingSounds(engine::Engine& engine, DrivingRun& m) {

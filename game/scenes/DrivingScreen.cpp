@@ -106,6 +106,34 @@ void buildGameplayControls(Object& canvas, DrivingScreen& s) {
     s.gearReverseImg =
         &image(all, "GearReverse", At::Right, {-200, kGearRaise}, {100, 100}, colors::white, "gear_reverse").object();
     s.gearReverseImg->setActive(false);
+
+    // Left of SKIP: the next camera view.
+    s.cameraButton = &button(all, "CameraButton", At::TopRight, {-420, -30}, {170, 110}, "VIEW", colors::blue, 40);
+}
+
+// The parking sensors: a small car from above, nose up, with three bars over its front
+// and three under its rear; each bar's segments light outer (green) to inner (red).
+void buildSensorPanel(Object& canvas, DrivingScreen& s) {
+    Object& p = image(canvas, "SensorPanel", At::Left, {40, 60}, {220, 330}, colors::dim).object();
+    Object& car = image(p, "CarOutline", At::Center, {0, 0}, {74, 136}, {0.85f, 0.88f, 0.95f, 0.9f}).object();
+    image(car, "Windscreen", At::Top, {0, -30}, {56, 26}, {0.2f, 0.28f, 0.4f, 1});
+    const Color tones[3] = {{0.25f, 0.9f, 0.35f, 1}, {1.0f, 0.72f, 0.1f, 1}, {0.95f, 0.2f, 0.15f, 1}};
+    const Color unlit{1, 1, 1, 0.12f};
+    const char* names[6] = {"FrontLeft", "Front", "FrontRight", "RearLeft", "Rear", "RearRight"};
+    for (int sensor = 0; sensor < 6; ++sensor) {
+        const bool rear = sensor >= 3;
+        const float x = -52.0f + 52 * (sensor % 3);
+        for (int i = 0; i < 3; ++i) {
+            // i = 0 is the outer segment, farthest from the car.
+            const float y = (rear ? -1.0f : 1.0f) * (118.0f - 18 * i);
+            const std::string name = std::string(names[sensor]) + std::to_string(i);
+            Object& slot = image(p, name + "Slot", At::Center, {x, y}, {44, 12}, unlit).object();
+            s.sensorBars[sensor][i] = &image(slot, "Lit", At::Center, {0, 0}, {44, 12}, tones[i]).object();
+            s.sensorBars[sensor][i]->setActive(false);
+        }
+    }
+    p.setActive(false);
+    s.sensorPanel = &p;
 }
 
 DrivingButtonPad& pad(Object& parent, const char* name, At at, Vec2 offset, const char* picture,
@@ -237,6 +265,10 @@ void buildWinPanel(Object& canvas, DrivingScreen& s) {
     plus.alignment = engine::TextAlign::MiddleRight;
     s.finishScoreTmpText = &label(c, "FinishScore", At::Top, {280, -170}, {240, 80}, "0", 60, colors::gold);
     s.finishScoreTmpText->alignment = engine::TextAlign::MiddleLeft;
+    for (int i = 0; i < 3; ++i) {
+        s.winStars[static_cast<std::size_t>(i)] =
+            &image(c, "Star" + std::to_string(i + 1), At::Top, {-80.0f + 80 * i, -248}, {64, 64}, colors::white, "star");
+    }
     buildBonusMeter(c, s);
     s.bonus.watchVideo =
         &button(c, "BonusButton", At::Bottom, {0, 295}, {620, 100}, "WATCH AD: MULTIPLY", colors::orange, 40);
@@ -335,6 +367,7 @@ DrivingScreen buildDrivingScreen(engine::Engine& engine, const DrivingScreenPart
     buildHud(canvas, s);
     buildGameplayControls(canvas, s);
     buildDrivingControls(canvas, s);
+    buildSensorPanel(canvas, s);
     if (parts.classic) buildTutorials(*s.drvCanvasObjectsContainer, parts.tutorials, s);
     const bool paintOffers = parts.city || parts.story;
     if (parts.city || parts.story) buildCountdown(canvas, s, parts.classic);

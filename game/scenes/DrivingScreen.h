@@ -57,6 +57,12 @@ struct DrivingScreen {
     engine::DrivingButtons* drivingButtons = nullptr;
     engine::SteeringWheel* steeringWheel = nullptr;
     std::array<TutorialOverlay, 3> tutorials{};
+    // Aids: the camera button, and the sensors' car outline with a graded bar per
+    // sensor (front left, front, front right, rear left, rear, rear right), each bar's
+    // segments from the outer to the inner.
+    engine::Button* cameraButton = nullptr;
+    engine::Object* sensorPanel = nullptr;
+    std::array<std::array<engine::Object*, 3>, 6> sensorBars{};
     // Panels.
     engine::Object* pauseMenu = nullptr;
     engine::Button* resume = nullptr;
@@ -69,6 +75,7 @@ struct DrivingScreen {
     engine::Object* winPanel = nullptr;
     engine::Text* finishScoreTmpText = nullptr;
     engine::Text* finish2xScoreText = nullptr;
+    std::array<engine::Image*, 3> winStars{};
     engine::Button* doubleReward = nullptr;
     engine::Button* winNext = nullptr;
     engine::Button* winRetry = nullptr;

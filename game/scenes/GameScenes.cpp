@@ -1,6 +1,7 @@
 #include "game/scenes/GameScenes.h"
 
 #include "engine/core/Engine.h"
+#include "game/menu/AppliedSettings.h"
 #include "game/scenes/ClassicScene.h"
 #include "game/scenes/MainMenuScene.h"
 #include "game/scenes/SplashScene.h"
@@ -8,8 +9,9 @@
 
 // Registering reads and checks every data file the scenes are built from; a broken
 // file throws (content::ContentError names file, field and reason) and the game
-// refuses to start.
+// refuses to start. The player's stored settings apply from here on.
 void registerGameScenes(engine::Engine& engine) {
+    applied_settings::applyAll(engine);
     engine.scenes().registerScene(std::string(modes::SplashScene), {buildSplashScene, {}});
     registerClassicScene(engine);
     registerMainMenuScene(engine);

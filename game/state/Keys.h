@@ -37,6 +37,19 @@ inline constexpr std::string_view Privacy = "Privacy";
 inline constexpr std::string_view MasterVolume = "MasterVolume";    // float; 1.0 when absent
 inline constexpr std::string_view FirstOpen = "FirstOpen";
 
+// Our own settings and aids (see game/state/Settings.h for their defaults).
+inline constexpr std::string_view MusicVolume = "MusicVolume";          // float 0..1; 1.0 when absent
+inline constexpr std::string_view CameraView = "CameraView";            // 0 chase, 1 top-down, 2 bonnet
+inline constexpr std::string_view GuideLines = "GuideLines";            // 1 shown (absent: 1)
+inline constexpr std::string_view ParkingSensors = "ParkingSensors";    // 1 shown (absent: 1)
+inline constexpr std::string_view SensorBeeps = "SensorBeeps";          // 1 heard (absent: 1)
+inline constexpr std::string_view GraphicsQuality = "GraphicsQuality";  // 0 low, 1 medium, 2 high
+// Bound keys: "Bind" + action + slot ("BindThrottleKey", "BindCameraPad"), the key's
+// name as a string; "" for an unbound slot. Absent: the default binding.
+inline constexpr std::string_view BindPrefix = "Bind";
+// Best stars of a won level: "Stars" + mode + "_" + 0-based level ("StarsClassic_4").
+inline constexpr std::string_view StarsPrefix = "Stars";
+
 // Daily reward, achievements, profile, statistics.
 inline constexpr std::string_view PlayDateOld = "PlayDateOld";      // string "YYYY-MM-DD"
 inline constexpr std::string_view PlayGameCount = "PlayGameCount";
