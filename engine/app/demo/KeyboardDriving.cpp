@@ -16,7 +16,7 @@ void KeyboardDriving::update() {
     car->setThrottleInput(std::max(drive, 0.0f));
     car->setBrakeInput(std::max(-drive, 0.0f));
     car->setSteerInput(input.getAxis("Horizontal"));
-    car->setHandbrakeInput(input.keyHeld(Key::Space) ? 1.0f : 0.0f);
+    car->setHandbrakeInput(input.getAxis("Handbrake"));
 }
 
 }  // namespace engine
