@@ -1,12 +1,10 @@
 #include "game/scenes/MainMenuDialogs.h"
 
 #include "engine/core/Engine.h"
-#include "engine/ui/ToggleGroup.h"
 #include "game/menu/LevelLoadingBar.h"
 #include "game/menu/MyTextFillBarLoading.h"
 #include "game/scenes/MainMenuParts.h"
 #include "game/scenes/UiKit.h"
-#include "game/state/Keys.h"
 
 using namespace engine;
 using namespace ui_kit;
@@ -25,36 +23,6 @@ Image& fillBar(Object& parent, Vec2 offset, Vec2 size, Color color) {
 }
 
 }  // namespace
-
-void buildSettingsDialog(MainMenuParts& parts) {
-    MyUiController& ui = *parts.ui;
-    Object& dialog = panel(*parts.overlay, "settingsPanel", colors::dim);
-    Object& c = card(dialog, {1100, 700}, "Settings", colors::card);
-
-    label(c, "Controls", At::Center, {0, 175}, {900, 70}, "Driving controls", 44, colors::white);
-    auto& controls = c.addComponent<ToggleGroup>();
-    bool wheel = Prefs::getInt(keys::DRVControls) == 2;
-    choice(c, "Buttons", {-210, 90}, "Buttons", controls, !wheel).onValueChanged.add([&ui](bool on) {
-        if (on) ui.SetArrowControl();
-    });
-    choice(c, "SteeringWheel", {210, 90}, "Steering wheel", controls, wheel).onValueChanged.add([&ui](bool on) {
-        if (on) ui.SetSteeringControl();
-    });
-
-    label(c, "Music", At::Center, {0, -5}, {900, 70}, "Music", 44, colors::white);
-    Object& musicRow = c.createChild("MusicRow");
-    auto& music = musicRow.addComponent<ToggleGroup>();
-    choice(c, "MusicOn", {-210, -90}, "On", music, true).onValueChanged.add([&ui](bool on) {
-        if (on) ui.MusicOn();
-    });
-    choice(c, "MusicOff", {210, -90}, "Off", music, false).onValueChanged.add([&ui](bool on) {
-        if (on) ui.MusicOff();
-    });
-
-    button(c, "Close", At::Bottom, {0, 55}, {320, 100}, "DONE", colors::green, 44)
-        .onClick.add([&ui, &dialog] { ui.SetFalse(&dialog); });
-    parts.settingsPanel = &dialog;
-}
 
 void buildRateUsDialog(MainMenuParts& parts) {
     MyUiController& ui = *parts.ui;

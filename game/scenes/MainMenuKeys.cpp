@@ -54,6 +54,7 @@ void wireMainMenuKeys(MainMenuParts& parts) {
               {overlay, "notEnoughCoinsPanel/Card/Ok"},
               {overlay, "exitPanel/Card/No"},
               {overlay, "rateUsPanel/Card/Later"},
+              {overlay, "keysPanel/Card/Close"},
               {overlay, "settingsPanel/Card/Close"},
               {pages, "carSelectionPanel/PaintPage/Close"},
               {pages, "ClassiclevelSelectionPanel/Back"},
@@ -71,6 +72,7 @@ void wireMainMenuKeys(MainMenuParts& parts) {
                               {overlay, "notEnoughCoinsPanel/Card/Ok"},
                               {overlay, "exitPanel/Card/Yes"},
                               {overlay, "rateUsPanel/Card/RateNow"},
+                              {overlay, "keysPanel/Card/Close"},
                               {overlay, "settingsPanel/Card/Close"},
                               {pages, "privacyPolicyPanel/Card/Accept"},
                               {pages, "profilePanel/Save"}});

@@ -6,11 +6,13 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "game/menu/HybridModeLevelManager.h"
+#include "game/menu/LevelStars.h"
 #include "game/menu/MyCityModeLevelSelection.h"
 #include "game/menu/MyClassicModeLevelManager.h"
 #include "game/scenes/MainMenuPages.h"
 #include "game/scenes/MainMenuParts.h"
 #include "game/scenes/UiKit.h"
+#include "game/state/Modes.h"
 
 using namespace engine;
 using namespace ui_kit;
@@ -26,6 +28,7 @@ struct Grid {
     std::vector<Object*> locks;     // lock i sits on level i + 1
     std::vector<Object*> watchAds;  // on the lock of the same index
     std::vector<Animator*> pulses;  // one per level, disabled
+    std::vector<std::array<Image*, 3>> stars;  // along each tile's foot, under its lock
 };
 
 std::shared_ptr<const AnimatorController> pulseController() {
@@ -59,6 +62,14 @@ Grid levelGrid(Object& panelObject, int count, int columns, bool pulses, const s
         Button& b = button(panelObject, "Level" + std::to_string(i + 1), At::Center, at, size, std::to_string(i + 1),
                            kLevel, 60);
         b.onClick.add([pick, i] { pick(i); });
+        std::array<Image*, 3> tileStars{};
+        for (int k = 0; k < 3; ++k) {
+            tileStars[static_cast<std::size_t>(k)] =
+                &image(b.object(), "Star" + std::to_string(k + 1), At::Bottom, {-40.0f + 40 * k, 6}, {34, 34},
+                       colors::white, "star");
+            tileStars[static_cast<std::size_t>(k)]->raycastTarget = false;
+        }
+        g.stars.push_back(tileStars);
         if (pulses) {
             auto& a = b.object().addComponent<Animator>();
             a.controller = pulseController();
@@ -84,8 +95,8 @@ constexpr bool kPulses = requires(Screen s) { s.levelAnimators; };
 // A level screen on its own panel: title, note, the grid and the screen component
 // wired to the shared loading panel. `pick` is what a level button does.
 template <class Screen>
-Screen& levelScreen(MainMenuParts& parts, const char* name, const char* title, const std::string& note, int count,
-                    int columns, std::function<void(Screen&, int)> pick) {
+Screen& levelScreen(MainMenuParts& parts, int mode, const char* name, const char* title, const std::string& note,
+                    int count, int columns, std::function<void(Screen&, int)> pick) {
     Object& p = panel(*parts.canvas, name, colors::page);
     label(p, "Title", At::Top, {0, -50}, {1200, 110}, title, 84, colors::gold);
     if (!note.empty()) label(p, "Note", At::Top, {0, -150}, {1700, 60}, note, 36, colors::white);
@@ -98,6 +109,9 @@ Screen& levelScreen(MainMenuParts& parts, const char* name, const char* title, c
     screen.levelLocks = g.locks;
     screen.watchAdLevel = g.watchAds;
     if constexpr (kPulses<Screen>) screen.levelAnimators = g.pulses;
+    auto& shownStars = p.addComponent<LevelStars>();
+    shownStars.mode = mode;
+    shownStars.tiles = g.stars;
     return screen;
 }
 
@@ -108,7 +122,7 @@ void buildLevelScreens(MainMenuParts& parts) {
     auto backToModes = [&ui] { ui.EnableMenu(ui.modeSelectionPanel); };
 
     auto& classic = levelScreen<MyClassicModeLevelManager>(
-        parts, "ClassiclevelSelectionPanel", "CLASSIC", "", 30, 6,
+        parts, modes::Classic, "ClassiclevelSelectionPanel", "CLASSIC", "", 30, 6,
         [](MyClassicModeLevelManager& s, int i) { s.SelectedLevel(i); });
     backButton(classic.object(), backToModes);
     ui.ClassiclevelSelectionPanel = &classic.object();
@@ -118,7 +132,7 @@ void buildLevelScreens(MainMenuParts& parts) {
     Object* comingSoon = parts.cityComingSoon;
     const bool cityOpen = parts.cityOpen;
     auto& city = levelScreen<MyCityModeLevelSelection>(
-        parts, "CitylevelSelectionPanel", "CITY", cityOpen ? "" : "The City lots open with a coming update.", 20, 5,
+        parts, modes::City, "CitylevelSelectionPanel", "CITY", cityOpen ? "" : "The City lots open with a coming update.", 20, 5,
         [cityOpen, comingSoon](MyCityModeLevelSelection& s, int i) {
             if (cityOpen) {
                 s.SelectedLevelForCityParking(i);
@@ -136,7 +150,7 @@ void buildLevelScreens(MainMenuParts& parts) {
     // The story's thirty chapters are driven on the Classic lots (the level of the same
     // number), each against the clock.
     auto& story = levelScreen<HybridModeLevelManager>(
-        parts, "storyModeLevelSelectionPanel", "STORY",
+        parts, modes::Hybrid, "storyModeLevelSelectionPanel", "STORY",
         "Each chapter is driven on the Classic lot of its number, against the clock.", 30, 6,
         [](HybridModeLevelManager& s, int i) { s.SelectedLevel(i); });
     // Leaving by the menu's page switch would leave this screen open underneath.
