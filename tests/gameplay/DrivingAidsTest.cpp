@@ -6,6 +6,9 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/vehicle/CarController.h"
+#include "engine/graphics/Camera.h"
+#include "engine/vehicle/FollowCamera.h"
+#include "game/gameplay/DrivingCameraChoice.h"
 #include "game/gameplay/GuideLines.h"
 #include "game/gameplay/ParkingSensors.h"
 #include "game/gameplay/SensorDisplay.h"
@@ -162,6 +165,37 @@ TEST_F(DrivingAidsTest, BarsLightAndBeepsQuickenAsTheGapCloses) {
         EXPECT_EQ(SensorDisplay::segmentsFor(c.gap, 2.5f), c.segments) << c.gap;
         EXPECT_NEAR(SensorDisplay::beepInterval(c.gap, 2.5f), c.interval, 0.01f) << c.gap;
     }
+}
+
+// The choice survives the scene: a new driving camera of a reloaded level starts in it.
+TEST_F(DrivingAidsTest, TheCameraKeyCyclesTheViewsAndTheChoiceIsKeptForTheNextLoad) {
+    auto makeCamera = [this] {
+        Object& o = engine().create("MainCamera");
+        auto& choice = o.addComponent<DrivingCameraChoice>();
+        choice.camera = &o.addComponent<Camera>();
+        choice.follow = &o.addComponent<FollowCamera>();
+        frames(1);
+        return &choice;
+    };
+    DrivingCameraChoice* choice = makeCamera();
+    EXPECT_EQ(choice->follow->view, FollowCamera::View::Chase);
+    engine().input().setKey(Key::C, true);
+    frames(1);
+    engine().input().setKey(Key::C, false);
+    EXPECT_EQ(choice->follow->view, FollowCamera::View::TopDown);
+    EXPECT_GT(choice->transform().position().y, 10) << "high over the car";
+    EXPECT_LT(choice->transform().forward().y, -0.99f) << "looking straight down";
+    choice->CycleCamera();  // the VIEW button
+    EXPECT_EQ(choice->follow->view, FollowCamera::View::Bonnet);
+    EXPECT_EQ(Prefs::getInt("CameraView"), 2);
+
+    choice->object().destroy();
+    frames(1);
+    choice = makeCamera();
+    EXPECT_EQ(choice->view(), settings::CameraView::Bonnet);
+    EXPECT_EQ(choice->follow->view, FollowCamera::View::Bonnet);
+    choice->CycleCamera();
+    EXPECT_EQ(choice->follow->view, FollowCamera::View::Chase);
 }
 
 }  // namespace

@@ -35,6 +35,18 @@ TEST_F(DemoScriptTest, HoldingUpDrivesTheCarForward) {
     EXPECT_NEAR(p.x, 0.0f, 0.5f);
 }
 
+TEST_F(DemoScriptTest, AReboundKeyDrivesTheCarAndTheOldKeyNoLonger) {
+    ASSERT_TRUE(engine().input().bindings().bind(Action::Throttle, BindingSlot::Key, Key::I));
+    engine().input().bindings().unbind(Action::Throttle, BindingSlot::SecondKey);
+    ASSERT_EQ(play("wait 0.5\npress Up\npress W\nwait 1\nrelease Up\nrelease W\nwait 1\n"), 0);
+    EXPECT_NEAR(carPosition().z, -4.0f, 0.2f) << "Up and W drive no more";
+    TearDown();
+    SetUp();
+    engine().input().bindings().bind(Action::Throttle, BindingSlot::Key, Key::I);
+    ASSERT_EQ(play("wait 0.5\npress I\nwait 2\nrelease I\n"), 0);
+    EXPECT_GT(carPosition().z - -4.0f, 3.0f) << "I drives";
+}
+
 TEST_F(DemoScriptTest, ClickingTheButtonByPathSwitchesToNight) {
     Screen::setSize(1280, 720);
     ASSERT_EQ(play("wait 0.2\nclick DemoHud/NightButton\nwait 0.1\n"), 0);
