@@ -51,6 +51,23 @@ void BM_Level15Frame(benchmark::State& state) {
 }
 BENCHMARK(BM_Level15Frame)->Unit(benchmark::kMicrosecond);
 
+// The same frame with every driving aid on (1: guide lines, sensors, bars, beeps) or
+// off (0), the car reversing on full lock near the level's walls.
+void BM_Level15FrameAids(benchmark::State& state) {
+    engine::Log::clearSinks();
+    engine::Engine engine;
+    prepare(engine, 14);
+    for (auto key : {keys::GuideLines, keys::ParkingSensors, keys::SensorBeeps}) {
+        engine::Prefs::setInt(key, static_cast<int>(state.range(0)));
+    }
+    engine.scenes().loadNow(std::string(modes::ClassicScene));
+    engine.input().setAxis("Vertical", -1);
+    engine.input().setAxis("Horizontal", 1);
+    for (int i = 0; i < 60; ++i) engine.frame(1.0f / 60);
+    for (auto _ : state) engine.frame(1.0f / 60);
+}
+BENCHMARK(BM_Level15FrameAids)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();
