@@ -51,8 +51,9 @@ void BM_Level15Frame(benchmark::State& state) {
 }
 BENCHMARK(BM_Level15Frame)->Unit(benchmark::kMicrosecond);
 
-// The same frame with every driving aid on (1: guide lines, sensors, bars, beeps) or
-// off (0), the car reversing on full lock near the level's walls.
+// A frame of level 15 with every driving aid on (1: guide lines, sensors, bars, beeps)
+// or off (0): the car has reversed a second and stands in reverse on full lock, so the
+// run goes on driving and the aids draw and measure every frame.
 void BM_Level15FrameAids(benchmark::State& state) {
     engine::Log::clearSinks();
     engine::Engine engine;
@@ -64,6 +65,7 @@ void BM_Level15FrameAids(benchmark::State& state) {
     engine.input().setAxis("Vertical", -1);
     engine.input().setAxis("Horizontal", 1);
     for (int i = 0; i < 60; ++i) engine.frame(1.0f / 60);
+    engine.input().setAxis("Vertical", 0);
     for (auto _ : state) engine.frame(1.0f / 60);
 }
 BENCHMARK(BM_Level15FrameAids)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
