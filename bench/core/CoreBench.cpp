@@ -3,8 +3,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
+#include <optional>
+#include <thread>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -46,12 +51,42 @@ void BM_Resume10000WaitingRoutines(benchmark::State& state) {
 }
 BENCHMARK(BM_Resume10000WaitingRoutines)->Unit(benchmark::kMicrosecond);
 
-// Latency of one durable set on a real file, with p50 and p99 over the run.
+// Writes and syncs a file on a thread of its own while it lives: the disk traffic of
+// other programs on the machine.
+class DiskLoad {
+public:
+    explicit DiskLoad(const std::filesystem::path& file) : thread_([this, file] { run(file); }) {}
+    ~DiskLoad() {
+        stop_ = true;
+        thread_.join();
+    }
+
+private:
+    void run(const std::filesystem::path& file) {
+        const std::vector<char> block(1 << 20, 'x');
+        FILE* out = std::fopen(file.c_str(), "wb");
+        while (out && !stop_) {
+            std::fwrite(block.data(), 1, block.size(), out);
+            std::fflush(out);
+            ::fdatasync(::fileno(out));
+            std::rewind(out);
+        }
+        if (out) std::fclose(out);
+    }
+    std::atomic<bool> stop_{false};
+    std::thread thread_;
+};
+
+// Main-thread latency of one set on a real file, with p50, p99 and the worst over the
+// run; the worst includes the sync of a log that starts over after a checkpoint.
+// Argument 1: with another thread writing and syncing 1 MiB at a time.
 void BM_PrefSetLatency(benchmark::State& state) {
     auto dir = std::filesystem::temp_directory_path() / ("bayline-bench-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     std::vector<double> micros;
     {
+        std::optional<DiskLoad> load;
+        if (state.range(0)) load.emplace(dir / "load.bin");
         SqlitePrefStore store((dir / "prefs.db").string());
         int i = 0;
         for (auto _ : state) {
@@ -65,8 +100,9 @@ void BM_PrefSetLatency(benchmark::State& state) {
     std::sort(micros.begin(), micros.end());
     state.counters["p50_us"] = micros[micros.size() / 2];
     state.counters["p99_us"] = micros[std::min(micros.size() - 1, micros.size() * 99 / 100)];
+    state.counters["max_us"] = micros.back();
 }
-BENCHMARK(BM_PrefSetLatency)->Unit(benchmark::kMicrosecond)->Iterations(2000);
+BENCHMARK(BM_PrefSetLatency)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->Iterations(2000);
 
 }  // namespace
 

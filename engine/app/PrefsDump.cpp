@@ -8,11 +8,12 @@
 namespace engine {
 namespace {
 
-// The store's getters give the fallback for a key of another type, so a value that
-// ignores two different fallbacks is of the getter's type.
 nlohmann::json valueOf(const PrefStore& store, const std::string& key) {
-    if (store.getInt(key, 0) == store.getInt(key, 1)) return store.getInt(key);
-    if (store.getFloat(key, 0) == store.getFloat(key, 1)) return store.getFloat(key);
+    switch (store.typeOf(key).value_or(PrefType::String)) {
+        case PrefType::Int: return store.getInt64(key);
+        case PrefType::Float: return store.getFloat(key);
+        case PrefType::String: break;
+    }
     return store.getString(key);
 }
 

@@ -174,9 +174,15 @@ struct Prefs {
     static std::string getString(std::string_view key, std::string_view fallback = {}) {
         return Engine::current().prefs().getString(key, fallback);
     }
+    static std::int64_t getInt64(std::string_view key, std::int64_t fallback = 0) {
+        return Engine::current().prefs().getInt64(key, fallback);
+    }
     static bool hasKey(std::string_view key) { return Engine::current().prefs().hasKey(key); }
     static void setInt(std::string_view key, int value) {
         Engine::current().prefs().setInt(key, value);
+    }
+    static void setInt64(std::string_view key, std::int64_t value) {
+        Engine::current().prefs().setInt64(key, value);
     }
     static void setFloat(std::string_view key, float value) {
         Engine::current().prefs().setFloat(key, value);
