@@ -7,6 +7,7 @@
 
 #include "engine/app/DataDirectory.h"
 #include "engine/app/HeadlessRunner.h"
+#include "engine/app/InstanceLock.h"
 #include "engine/app/Options.h"
 #include "engine/app/PrefsDump.h"
 #include "engine/app/ScriptPlayer.h"
@@ -83,6 +84,10 @@ int runApplication(int argc, char** argv, const GameDefinition& game) {
     const std::filesystem::path dataDir = resolveDataDir(options.dataDir, id);
     if (auto error = prepareDataDir(dataDir); !error.empty()) return fail(error, 2);
 
+    // Two games on one saved game would each overwrite the other's progress.
+    InstanceLock instance(dataDir);
+    if (instance.state() == InstanceLock::State::TakenByOther) return fail(instance.message(), 1);
+
     Log::addSink(std::make_unique<ConsoleSink>(options.logLevel));
     auto& file = static_cast<FileSink&>(
         Log::addSink(std::make_unique<FileSink>(dataDir / (id.command + ".log"))));
@@ -91,6 +96,7 @@ int runApplication(int argc, char** argv, const GameDefinition& game) {
     Log::debug("data directory: " + dataDir.string());
     Log::debug("content directory: " + content.dir.string());
     if (!content.skipped.empty()) Log::warning(content.skipped + "; using " + content.dir.string());
+    if (instance.state() == InstanceLock::State::Unavailable) Log::warning(instance.message());
 
     EngineConfig config;
     config.prefsPath = (dataDir / "prefs.db").string();
