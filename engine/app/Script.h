@@ -2,7 +2,7 @@
 // A scripted run: a text file of timed actions, one per line, played from the first
 // frame on. Blank lines and lines starting with '#' are skipped.
 //
-//   wait SECONDS          let the game run (frames of 1/60 s)
+//   wait SECONDS          let the game run (frames of 1/60 s; at most a day)
 //   watch-ads SECONDS     let the game run, watching every full-screen ad that shows to
 //                         its end and then closing it, as a patient player would
 //   press KEY             hold a key (Up Down Left Right W A S D Space Escape C Enter
@@ -42,6 +42,8 @@ struct ScriptAction {
     Vec2 position{};
     OverlayTarget overlay = OverlayTarget::AdClose;
     std::string text;  // widget path, typed text or file
+    // A click's widget must be shown, interactable and not covered when it comes due.
+    bool mustBeClickable = false;
     int line = 0;
 };
 
@@ -50,7 +52,8 @@ struct Script {
     std::vector<ScriptAction> actions;
 };
 
-// Reads a script; on a bad line fills `error` with "FILE:LINE: what is wrong".
+// Reads a script; on a bad line (a bad number, a word too many) fills `error` with
+// "FILE:LINE: what is wrong".
 std::optional<Script> parseScript(const std::string& text, const std::string& name, std::string& error);
 std::optional<Script> loadScript(const std::filesystem::path& file, std::string& error);
 

@@ -5,21 +5,39 @@
 #include "engine/services/AdNetwork.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
 
 namespace engine {
 
 ScriptPlayer::ScriptPlayer(Script script, ScriptHooks hooks) : script_(std::move(script)), hooks_(std::move(hooks)) {}
 
-bool ScriptPlayer::widgetCentre(const Engine& engine, const std::string& path, Vec2& out) {
+const Object* ScriptPlayer::widgetAt(const Engine& engine, const std::string& path, Vec2& centre) {
     std::string rootName = path.substr(0, path.find('/'));
     std::string rest = path.size() > rootName.size() ? path.substr(rootName.size() + 1) : "";
     for (Object* root : engine.roots()) {
         if (root->name != rootName || root->isDestroyed()) continue;
         Object* o = rest.empty() ? root : root->find(rest);
         RectTransform* rect = o ? o->getComponent<RectTransform>() : nullptr;
-        if (rect && rect->screenCentre(out)) return true;
+        if (rect && rect->screenCentre(centre)) return o;
     }
-    return false;
+    return nullptr;
+}
+
+bool ScriptPlayer::widgetCentre(const Engine& engine, const std::string& path, Vec2& out) {
+    return widgetAt(engine, path, out) != nullptr;
+}
+
+std::string ScriptPlayer::whyNotClickable(const Object& widget, Vec2 centre) {
+    if (!widget.activeInHierarchy()) return "is hidden";
+    const auto* selectable = widget.getComponent<Selectable>();
+    if (selectable && (!selectable->isActiveAndEnabled() || !selectable->interactable())) return "is not interactable";
+    const EventSystem* events = EventSystem::current();
+    const Object* hit = events ? events->raycast(centre) : nullptr;
+    if (!hit) return selectable ? "does not take presses at its centre" : "";
+    for (const Object* o = hit; o; o = o->parent()) {
+        if (o == &widget) return "";  // the widget itself or one of its parts
+    }
+    return "is covered by \"" + hit->name + "\"";
 }
 
 bool ScriptPlayer::fail(const ScriptAction& a, const std::string& what) {
@@ -70,7 +88,12 @@ bool ScriptPlayer::perform(Engine& engine, const ScriptAction& a) {
     case K::PointerAt: pointer_.apply(engine, a.position, pointer_.held()); return true;
     case K::PointerToWidget: {
         Vec2 centre;
-        if (!widgetCentre(engine, a.text, centre)) return fail(a, "no widget at \"" + a.text + "\"");
+        const Object* widget = widgetAt(engine, a.text, centre);
+        if (!widget) return fail(a, "no widget at \"" + a.text + "\"");
+        if (a.mustBeClickable) {
+            std::string why = whyNotClickable(*widget, centre);
+            if (!why.empty()) return fail(a, "cannot click \"" + a.text + "\": it " + why);
+        }
         pointer_.apply(engine, centre, pointer_.held());
         return true;
     }

@@ -12,6 +12,7 @@
 namespace engine {
 
 class Engine;
+class Object;
 
 struct ScriptHooks {
     // Each returns false when it failed (the player then stops with an error).
@@ -33,6 +34,10 @@ public:
     static bool widgetCentre(const Engine& engine, const std::string& path, Vec2& out);
 
 private:
+    static const Object* widgetAt(const Engine& engine, const std::string& path, Vec2& centre);
+    // Why a press at the widget's centre would not reach it in the game's UI ("is
+    // hidden"), or "". The overlays come first, as for the player's pointer.
+    static std::string whyNotClickable(const Object& widget, Vec2 centre);
     bool perform(Engine& engine, const ScriptAction& action);
     static void closeWatchedAd(Engine& engine);
     bool fail(const ScriptAction& action, const std::string& what);
