@@ -6,6 +6,7 @@
 // silently ignored value.
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -21,11 +22,21 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// Reads a whole file; a missing or unreadable file is a ContentError naming it.
+// Limits every data file keeps, far above what the game's files need: a file larger,
+// a list longer or a nesting deeper is an error, not minutes of loading.
+inline constexpr std::uintmax_t kMaxFileBytes = 8u << 20;
+inline constexpr std::size_t kMaxListLength = 1000;
+inline constexpr std::size_t kMaxJsonDepth = 32;
+
+// Reads a whole file; a missing, unreadable or too large file is a ContentError naming it.
 std::string readTextFile(const std::string& file);
 
-// Parses JSON text; syntax errors report the line and column.
+// Parses JSON text; syntax errors report the line and column, a number beyond any range
+// or a nesting too deep the field.
 nlohmann::json parseJson(const std::string& text, const std::string& file);
+
+// "is N bytes; a data file holds at most M".
+std::string tooLarge(std::uintmax_t bytes);
 
 // One JSON object being read field by field.
 class JsonReader {
@@ -52,10 +63,11 @@ public:
     // A text that must be one of `choices`; returns its position in the list.
     std::size_t choice(std::string_view key, const std::vector<std::string_view>& choices);
 
-    // An array of objects; absent means empty unless `required`.
-    std::vector<JsonReader> objects(std::string_view key, bool required = false);
+    // An array of objects; absent means empty unless `required`. More than `most`
+    // entries is an error.
+    std::vector<JsonReader> objects(std::string_view key, bool required = false, std::size_t most = kMaxListLength);
     // The raw elements of an array field, for formats that are not objects.
-    const nlohmann::json& array(std::string_view key, bool required = false);
+    const nlohmann::json& array(std::string_view key, bool required = false, std::size_t most = kMaxListLength);
 
     // Fails when the object holds fields that were never read.
     void finish() const;

@@ -51,4 +51,17 @@ TEST(ServicesConfig, ABadValueIsAnErrorNamingTheFileAndField) {
     }
 }
 
+TEST(ServicesConfig, ANumberBeyondAnyRangeNamesItsField) {
+    std::string text = content::readTextFile(kFile);
+    const std::string from = "\"isShowTestAds\": true";
+    ASSERT_NE(text.find(from), std::string::npos);
+    text.replace(text.find(from), from.size(), "\"isShowTestAds\": 1e999");
+    try {
+        parseServicesConfig(text, "config.json");
+        ADD_FAILURE() << "1e999 was accepted";
+    } catch (const content::ContentError& e) {
+        EXPECT_STREQ(e.what(), "config.json: ads.isShowTestAds: 1e999 is beyond the range of a number");
+    }
+}
+
 }  // namespace
