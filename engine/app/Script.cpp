@@ -1,6 +1,7 @@
 #include "engine/app/Script.h"
 
 #include <charconv>
+#include <cctype>
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -15,10 +16,13 @@ constexpr double kMaxWaitSeconds = 24 * 60 * 60;
 // Far beyond any window, short of what a float cannot place exactly.
 constexpr double kMaxPixels = 100000;
 
-std::string trimmed(std::string s) {
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.pop_back();
-    std::size_t first = s.find_first_not_of(" \t");
-    return first == std::string::npos ? "" : s.substr(first);
+// Without the white space around it, of every kind the word splitting skips.
+std::string trimmed(const std::string& s) {
+    auto space = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
+    std::size_t first = 0, last = s.size();
+    while (first < last && space(s[first])) ++first;
+    while (last > first && space(s[last - 1])) --last;
+    return s.substr(first, last - first);
 }
 
 std::vector<std::string> wordsOf(const std::string& rest) {

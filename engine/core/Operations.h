@@ -24,8 +24,9 @@ public:
     template <class T>
     static Operations of(std::initializer_list<std::pair<const char*, void (T::*)()>> list) {
         Operations ops;
-        for (auto [name, member] : list) {
-            ops.calls_.emplace(name, [member](Component& c) { (static_cast<T&>(c).*member)(); });
+        for (const auto& entry : list) {
+            auto member = entry.second;  // a plain variable: clang 14 cannot capture a structured binding
+            ops.calls_.emplace(entry.first, [member](Component& c) { (static_cast<T&>(c).*member)(); });
         }
         return ops;
     }

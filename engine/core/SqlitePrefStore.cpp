@@ -167,7 +167,10 @@ SqlitePrefStore::Outcome SqlitePrefStore::prepare(const std::string& path, int v
     // lose the commits since the last checkpoint, never the file.
     int rc = run("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;");
     if (rc != SQLITE_OK) return failed(rc, "cannot set it up");
-    std::string check = pragmaText("PRAGMA quick_check");
+    // The full check, not the quick one: it also finds keys out of order, with which a
+    // set would add a second row instead of replacing the first. A saved game is a
+    // few pages; the check costs well under a millisecond.
+    std::string check = pragmaText("PRAGMA integrity_check(1)");
     if (check.empty()) return failed(sqlite3_errcode(db_), "cannot check it");
     if (check != "ok") return {Opened::Unusable, "damaged: " + check.substr(0, check.find('\n'))};
     pref_table::Layout layout = pref_table::inspect(db_);

@@ -117,6 +117,7 @@ TEST(ScriptParse, BadLinesNameTheFileLineAndProblem) {
         {"pointer 10 abc", "s:1: pointer needs X Y as two numbers of window pixels, not \"10 abc\""},
         {"pointer 10 20 30", "s:1: pointer needs X Y as two numbers"},
         {"pointer 1e9 0", "s:1: pointer needs X Y as two numbers"},
+        {"pointer \f", "s:1: pointer needs X Y in window pixels or a widget path"},
         {"quit now", "s:1: quit takes nothing after it, not \"now\""},
         {"pointer-down 3", "s:1: pointer-down takes nothing after it"},
         {"type", "s:1: type needs the text to type"},
