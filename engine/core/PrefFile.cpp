@@ -61,21 +61,29 @@ Probe probe(const fs::path& path) {
         companion = companion || f != path;
         if (!fs::is_regular_file(s)) {
             return {Reach::Unusable,
-                    f.filename().string() + (fs::is_directory(s) ? " is a directory" : " is not a regular file")};
+                    f.filename().string() + (fs::is_directory(s) ? " is a directory" : " is not a regular file"),
+                    f == path ? fs::path() : f};
         }
     }
     const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
     std::error_code ec;
-    if (!fs::is_directory(folder, ec)) return {Reach::OutOfReach, folder.string() + " is not a folder"};
-    Probe out{Reach::OutOfReach, ""};
+    if (!fs::is_directory(folder, ec)) return {Reach::OutOfReach, folder.string() + " is not a folder", {}};
+    Probe out{Reach::OutOfReach, "", {}};
     if (!allowed(folder, W_OK | X_OK, out.reason)) return out;
     for (const fs::path& f : files) {
         if (present(f) && (!allowed(f, R_OK, out.reason) || !allowed(f, W_OK, out.reason))) return out;
     }
     // A log without its database belongs to one that was deleted: replayed into a new
     // store it would bring back pages of the old one.
-    if (!present(path) && companion) return {Reach::Unusable, "its log files were left behind without it"};
+    if (!present(path) && companion) return {Reach::Unusable, "its log files were left behind without it", {}};
     return {};
+}
+
+fs::path moveAsideAlone(const fs::path& file) {
+    const fs::path aside = freeAsideName(file);
+    std::error_code ec;
+    fs::rename(file, aside, ec);
+    return ec ? fs::path() : aside;
 }
 
 fs::path moveAside(const fs::path& path) {

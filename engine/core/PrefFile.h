@@ -20,6 +20,9 @@ enum class Reach {
 struct Probe {
     Reach reach = Reach::Open;
     std::string reason;
+    // When only a companion is in the way (a directory named like the log), that
+    // companion: it holds no commits, so it goes aside alone and the database stays.
+    std::filesystem::path companion;
 };
 
 Probe probe(const std::filesystem::path& path);
@@ -28,5 +31,7 @@ Probe probe(const std::filesystem::path& path);
 // when that name is taken); returns the new name of the database. When something
 // cannot be moved, everything is put back and the result is empty.
 std::filesystem::path moveAside(const std::filesystem::path& path);
+// Renames one file to FILE.corrupt-TIMESTAMP; returns the new name, or empty.
+std::filesystem::path moveAsideAlone(const std::filesystem::path& file);
 
 }  // namespace engine::pref_file

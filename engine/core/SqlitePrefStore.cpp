@@ -103,6 +103,17 @@ SqlitePrefStore::SqlitePrefStore(const std::string& path) : trace_(traceRequeste
 SqlitePrefStore::~SqlitePrefStore() { close(); }
 
 void SqlitePrefStore::openOrRecover(const std::string& path) {
+    if (path != ":memory:") {
+        const pref_file::Probe probe = pref_file::probe(path);
+        if (!probe.companion.empty()) {
+            const std::filesystem::path aside = pref_file::moveAsideAlone(probe.companion);
+            if (!aside.empty()) {
+                quarantined_ = aside;
+                Log::error("saved game at " + path + ": " + probe.reason + "; moved it to " + aside.string() +
+                           " and kept the saved game");
+            }
+        }
+    }
     Outcome out = open(path);
     if (out.opened == Opened::Ok) return;
     close();

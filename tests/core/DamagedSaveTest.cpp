@@ -113,7 +113,8 @@ const Damage kDamages[] = {
          fs::create_directory(f);
      },
      0, true, true, 1},
-    {"LogIsADirectory", [](const fs::path& f) { fs::create_directory(f.string() + "-wal"); }, 0, true, true, 1},
+    // Only the directory goes aside: it can hold no commits, and the database is sound.
+    {"LogIsADirectory", [](const fs::path& f) { fs::create_directory(f.string() + "-wal"); }, 100, true, true, 1},
     {"HugeValues",
      [](const fs::path& f) {
          sql(f, "INSERT OR REPLACE INTO prefs VALUES('Coins', 9223372036854775807), ('SelectedCar', "
