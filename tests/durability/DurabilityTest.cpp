@@ -138,7 +138,7 @@ std::string runAndKill(const fs::path& dataDir, double seconds) {
         ::close(out[1]);
         ::setenv("BAYLINE_TRACE_SAVES", "1", 1);
         ::execl(BAYLINE_EXECUTABLE, BAYLINE_EXECUTABLE, "--headless", "--autopilot", "--frames", "100000000",
-                "--data-dir", dataDir.c_str(), static_cast<char*>(nullptr));
+                "--log-level", "debug", "--data-dir", dataDir.c_str(), static_cast<char*>(nullptr));
         ::_exit(127);
     }
     ::close(out[1]);
