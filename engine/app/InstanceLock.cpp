@@ -36,7 +36,8 @@ InstanceLock::InstanceLock(const std::filesystem::path& dataDir) {
     const std::size_t digits = holder.find_first_not_of("0123456789");
     const std::string pid = holder.substr(0, digits);
     message_ = "another game is already running on the data directory " + dataDir.string() +
-               (pid.empty() ? "" : " (process " + pid + ")") + "; close it first, or give this one another --data-dir";
+               (pid.empty() ? "" : " (process " + pid + ")") +
+               "; close it first, or give this one another --data-dir";
 }
 
 InstanceLock::~InstanceLock() {

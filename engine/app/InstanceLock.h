@@ -10,9 +10,9 @@ namespace engine {
 class InstanceLock {
 public:
     enum class State {
-        Held,         // this process is the only one on the directory
-        TakenByOther, // another process holds it: this one must not run
-        Unavailable,  // no lock file can be made there; the run goes on unguarded
+        Held,          // this process is the only one on the directory
+        TakenByOther,  // another process holds it: this one must not run
+        Unavailable,   // no lock file can be made there; the run goes on unguarded
     };
 
     explicit InstanceLock(const std::filesystem::path& dataDir);

@@ -10,9 +10,12 @@ namespace {
 
 nlohmann::json valueOf(const PrefStore& store, const std::string& key) {
     switch (store.typeOf(key).value_or(PrefType::String)) {
-        case PrefType::Int: return store.getInt64(key);
-        case PrefType::Float: return store.getFloat(key);
-        case PrefType::String: break;
+        case PrefType::Int:
+            return store.getInt64(key);
+        case PrefType::Float:
+            return store.getFloat(key);
+        case PrefType::String:
+            break;
     }
     return store.getString(key);
 }

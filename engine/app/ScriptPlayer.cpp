@@ -30,7 +30,8 @@ bool ScriptPlayer::widgetCentre(const Engine& engine, const std::string& path, V
 std::string ScriptPlayer::whyNotClickable(const Object& widget, Vec2 centre) {
     if (!widget.activeInHierarchy()) return "is hidden";
     const auto* selectable = widget.getComponent<Selectable>();
-    if (selectable && (!selectable->isActiveAndEnabled() || !selectable->interactable())) return "is not interactable";
+    if (selectable && (!selectable->isActiveAndEnabled() || !selectable->interactable()))
+        return "is not interactable";
     const EventSystem* events = EventSystem::current();
     const Object* hit = events ? events->raycast(centre) : nullptr;
     if (!hit) return selectable ? "does not take presses at its centre" : "";

@@ -25,8 +25,10 @@ public:
     static Operations of(std::initializer_list<std::pair<const char*, void (T::*)()>> list) {
         Operations ops;
         for (const auto& entry : list) {
-            auto member = entry.second;  // a plain variable: clang 14 cannot capture a structured binding
-            ops.calls_.emplace(entry.first, [member](Component& c) { (static_cast<T&>(c).*member)(); });
+            // A plain variable: clang 14 cannot capture a structured binding.
+            auto member = entry.second;
+            ops.calls_.emplace(entry.first,
+                               [member](Component& c) { (static_cast<T&>(c).*member)(); });
         }
         return ops;
     }

@@ -23,7 +23,9 @@ std::string timestamp() {
     return buf;
 }
 
-fs::path with(const fs::path& path, const char* suffix) { return fs::path(path.string() + suffix); }
+fs::path with(const fs::path& path, const char* suffix) {
+    return fs::path(path.string() + suffix);
+}
 
 bool present(const fs::path& p) {
     std::error_code ec;
@@ -32,8 +34,8 @@ bool present(const fs::path& p) {
 
 bool allowed(const fs::path& p, int mode, std::string& reason) {
     if (::access(p.c_str(), mode) == 0) return true;
-    reason = "no permission to " + std::string(mode & W_OK ? "write " : "read ") + p.string() + " (" +
-             std::strerror(errno) + ")";
+    reason = "no permission to " + std::string(mode & W_OK ? "write " : "read ") + p.string() +
+             " (" + std::strerror(errno) + ")";
     return false;
 }
 
@@ -61,21 +63,25 @@ Probe probe(const fs::path& path) {
         companion = companion || f != path;
         if (!fs::is_regular_file(s)) {
             return {Reach::Unusable,
-                    f.filename().string() + (fs::is_directory(s) ? " is a directory" : " is not a regular file"),
+                    f.filename().string() +
+                        (fs::is_directory(s) ? " is a directory" : " is not a regular file"),
                     f == path ? fs::path() : f};
         }
     }
     const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
     std::error_code ec;
-    if (!fs::is_directory(folder, ec)) return {Reach::OutOfReach, folder.string() + " is not a folder", {}};
+    if (!fs::is_directory(folder, ec))
+        return {Reach::OutOfReach, folder.string() + " is not a folder", {}};
     Probe out{Reach::OutOfReach, "", {}};
     if (!allowed(folder, W_OK | X_OK, out.reason)) return out;
     for (const fs::path& f : files) {
-        if (present(f) && (!allowed(f, R_OK, out.reason) || !allowed(f, W_OK, out.reason))) return out;
+        if (present(f) && (!allowed(f, R_OK, out.reason) || !allowed(f, W_OK, out.reason)))
+            return out;
     }
     // A log without its database belongs to one that was deleted: replayed into a new
     // store it would bring back pages of the old one.
-    if (!present(path) && companion) return {Reach::Unusable, "its log files were left behind without it", {}};
+    if (!present(path) && companion)
+        return {Reach::Unusable, "its log files were left behind without it", {}};
     return {};
 }
 
@@ -92,7 +98,8 @@ fs::path moveAside(const fs::path& path) {
     // The companions first: they may hold the newest commits, and one left behind must
     // not meet the fresh store.
     std::vector<std::pair<fs::path, fs::path>> plan;
-    for (const char* suffix : kCompanions) plan.emplace_back(with(path, suffix), with(aside, suffix));
+    for (const char* suffix : kCompanions)
+        plan.emplace_back(with(path, suffix), with(aside, suffix));
     plan.emplace_back(path, aside);
     for (const auto& [from, to] : plan) {
         if (!present(from)) continue;

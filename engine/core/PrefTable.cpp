@@ -29,7 +29,8 @@ bool rows(sqlite3* db, const char* sql, std::vector<std::vector<std::string>>& o
 }
 
 std::string lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(s.begin(), s.end(), s.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return s;
 }
 
@@ -38,7 +39,8 @@ std::string lower(std::string s) {
 Layout inspect(sqlite3* db) {
     Layout out;
     std::vector<std::vector<std::string>> named;
-    if (!rows(db, "SELECT type, sql FROM sqlite_schema WHERE name = 'prefs' COLLATE NOCASE", named, out.error)) {
+    if (!rows(db, "SELECT type, sql FROM sqlite_schema WHERE name = 'prefs' COLLATE NOCASE", named,
+              out.error)) {
         return out;
     }
     if (named.empty()) return out;
@@ -48,7 +50,9 @@ Layout inspect(sqlite3* db) {
         return out;
     }
     std::vector<std::vector<std::string>> triggers;
-    if (!rows(db, "SELECT name FROM sqlite_schema WHERE type = 'trigger' AND tbl_name = 'prefs' COLLATE NOCASE",
+    if (!rows(db,
+              "SELECT name FROM sqlite_schema WHERE type = 'trigger' AND tbl_name = 'prefs' "
+              "COLLATE NOCASE",
               triggers, out.error)) {
         return out;
     }

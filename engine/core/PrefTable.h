@@ -7,7 +7,8 @@ struct sqlite3;
 namespace engine::pref_table {
 
 // As this store creates it; the key may be no NULL and appears once.
-inline constexpr const char* kCreate = "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID";
+inline constexpr const char* kCreate =
+    "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID";
 
 enum class Shape {
     Absent,

@@ -42,12 +42,16 @@ bool outOfReach(int code) {
         case SQLITE_FULL:
         case SQLITE_NOMEM:
         case SQLITE_AUTH:
-        case SQLITE_INTERRUPT: return true;
-        default: return false;
+        case SQLITE_INTERRUPT:
+            return true;
+        default:
+            return false;
     }
 }
 
-bool locked(int code) { return (code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_LOCKED; }
+bool locked(int code) {
+    return (code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_LOCKED;
+}
 
 // A key as log lines show it: quoted, and cut short when a hand-edited file made it long.
 std::string shown(std::string_view key) {
@@ -96,7 +100,8 @@ SqlitePrefStore::SqlitePrefStore(const std::string& path) : trace_(traceRequeste
     } catch (const std::exception& e) {
         close();
         cache_.clear();
-        Log::error("cannot open saved game at " + path + " (" + e.what() + "); progress of this run will not be kept");
+        Log::error("cannot open saved game at " + path + " (" + e.what() +
+                   "); progress of this run will not be kept");
     }
 }
 
@@ -109,8 +114,8 @@ void SqlitePrefStore::openOrRecover(const std::string& path) {
             const std::filesystem::path aside = pref_file::moveAsideAlone(probe.companion);
             if (!aside.empty()) {
                 quarantined_ = aside;
-                Log::error("saved game at " + path + ": " + probe.reason + "; moved it to " + aside.string() +
-                           " and kept the saved game");
+                Log::error("saved game at " + path + ": " + probe.reason + "; moved it to " +
+                           aside.string() + " and kept the saved game");
             }
         }
     }
@@ -131,8 +136,8 @@ void SqlitePrefStore::openOrRecover(const std::string& path) {
             return;
         }
         quarantined_ = aside;
-        Log::error("saved game at " + path + " is unusable (" + out.reason + "); moved it to " + aside.string() +
-                   " and started a new one");
+        Log::error("saved game at " + path + " is unusable (" + out.reason + "); moved it to " +
+                   aside.string() + " and started a new one");
         out = open(path);
         if (out.opened == Opened::Ok) return;
         close();
@@ -145,7 +150,8 @@ void SqlitePrefStore::openOrRecover(const std::string& path) {
     cache_.clear();
     if (!locked(out.code)) readWhatCan(path);
     Log::error((cache_.empty() ? "cannot open saved game at " + path + " (" + out.reason + ")"
-                               : "cannot write the saved game at " + path + " (" + out.reason + "); its progress was read") +
+                               : "cannot write the saved game at " + path + " (" + out.reason +
+                                     "); its progress was read") +
                "; progress of this run will not be kept");
 }
 
@@ -156,16 +162,20 @@ SqlitePrefStore::Outcome SqlitePrefStore::open(const std::string& path) {
         if (probe.reach == pref_file::Reach::Unusable) return {Opened::Unusable, probe.reason};
         if (probe.reach == pref_file::Reach::OutOfReach) return {Opened::OutOfReach, probe.reason};
     }
-    int rc = sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    int rc =
+        sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK) return failed(rc, "cannot open the file");
     sqlite3_busy_timeout(db_, 2000);
     // The version is read before anything is written: a newer file is never changed.
     int version = 0;
-    if ((rc = queryInt("PRAGMA user_version", version)) != SQLITE_OK) return failed(rc, "cannot read it");
+    if ((rc = queryInt("PRAGMA user_version", version)) != SQLITE_OK)
+        return failed(rc, "cannot read it");
     if (version > kSchemaVersion) {
         auto layout = pref_table::inspect(db_);
-        if (layout.shape == pref_table::Shape::Current || layout.shape == pref_table::Shape::Loose) loadRows();
-        return {Opened::Newer, "layout " + std::to_string(version) + ", newer than this build knows (" +
+        if (layout.shape == pref_table::Shape::Current || layout.shape == pref_table::Shape::Loose)
+            loadRows();
+        return {Opened::Newer, "layout " + std::to_string(version) +
+                                   ", newer than this build knows (" +
                                    std::to_string(kSchemaVersion) + ")"};
     }
     return prepare(path, version);
@@ -187,8 +197,11 @@ SqlitePrefStore::Outcome SqlitePrefStore::prepare(const std::string& path, int v
     pref_table::Layout layout = pref_table::inspect(db_);
     if (layout.error != SQLITE_OK) return failed(layout.error, "cannot read its tables");
     switch (layout.shape) {
-        case pref_table::Shape::Foreign: return {Opened::Unusable, layout.detail};
-        case pref_table::Shape::Absent: rc = run(pref_table::kCreate); break;
+        case pref_table::Shape::Foreign:
+            return {Opened::Unusable, layout.detail};
+        case pref_table::Shape::Absent:
+            rc = run(pref_table::kCreate);
+            break;
         case pref_table::Shape::Current:
             rc = loadRows();
             if (rc == SQLITE_OK) rc = dropUnusableRows();
@@ -203,7 +216,8 @@ SqlitePrefStore::Outcome SqlitePrefStore::prepare(const std::string& path, int v
         const std::string setVersion = "PRAGMA user_version = " + std::to_string(kSchemaVersion);
         if ((rc = run(setVersion.c_str())) != SQLITE_OK) return failed(rc, "cannot write to it");
     }
-    rc = sqlite3_prepare_v2(db_, "INSERT OR REPLACE INTO prefs(key, value) VALUES(?1, ?2)", -1, &upsert_, nullptr);
+    rc = sqlite3_prepare_v2(db_, "INSERT OR REPLACE INTO prefs(key, value) VALUES(?1, ?2)", -1,
+                            &upsert_, nullptr);
     if (rc != SQLITE_OK) return failed(rc, "cannot write to it");
     if (path != ":memory:") {
         checkpointer_ = std::make_unique<WalCheckpointer>(path);
@@ -229,37 +243,50 @@ int SqlitePrefStore::loadRows() {
     };
     // A column's type is asked before its text, which would convert it.
     while ((rc = sqlite3_step(read)) == SQLITE_ROW) {
-        const unsigned char* keyText = sqlite3_column_type(read, 0) == SQLITE_TEXT ? sqlite3_column_text(read, 0) : nullptr;
+        const unsigned char* keyText =
+            sqlite3_column_type(read, 0) == SQLITE_TEXT ? sqlite3_column_text(read, 0) : nullptr;
         if (!keyText) {
             skip("a row without a text key");
             continue;
         }
-        std::string key(reinterpret_cast<const char*>(keyText), static_cast<std::size_t>(sqlite3_column_bytes(read, 0)));
+        std::string key(reinterpret_cast<const char*>(keyText),
+                        static_cast<std::size_t>(sqlite3_column_bytes(read, 0)));
         const bool usable = sqlite3_column_type(read, 1) == SQLITE_INTEGER ||
                             sqlite3_column_type(read, 1) == SQLITE_FLOAT ||
-                            (sqlite3_column_type(read, 1) == SQLITE_TEXT && sqlite3_column_bytes(read, 1) <= kMaxTextBytes);
+                            (sqlite3_column_type(read, 1) == SQLITE_TEXT &&
+                             sqlite3_column_bytes(read, 1) <= kMaxTextBytes);
         if (!usable) unusable_.push_back(key);
         switch (sqlite3_column_type(read, 1)) {
-            case SQLITE_INTEGER: cache_[key] = static_cast<std::int64_t>(sqlite3_column_int64(read, 1)); break;
-            case SQLITE_FLOAT: cache_[key] = sqlite3_column_double(read, 1); break;
+            case SQLITE_INTEGER:
+                cache_[key] = static_cast<std::int64_t>(sqlite3_column_int64(read, 1));
+                break;
+            case SQLITE_FLOAT:
+                cache_[key] = sqlite3_column_double(read, 1);
+                break;
             case SQLITE_TEXT: {
                 const unsigned char* text = sqlite3_column_text(read, 1);
                 const int bytes = sqlite3_column_bytes(read, 1);
                 if (!text || bytes > kMaxTextBytes) {
                     skip(shown(key) + " holds a text of " + std::to_string(bytes) + " bytes");
                 } else {
-                    cache_[key] = std::string(reinterpret_cast<const char*>(text), static_cast<std::size_t>(bytes));
+                    cache_[key] = std::string(reinterpret_cast<const char*>(text),
+                                              static_cast<std::size_t>(bytes));
                 }
                 break;
             }
-            case SQLITE_NULL: skip(shown(key) + " holds no value"); break;
-            default: skip(shown(key) + " holds binary data"); break;
+            case SQLITE_NULL:
+                skip(shown(key) + " holds no value");
+                break;
+            default:
+                skip(shown(key) + " holds binary data");
+                break;
         }
     }
     sqlite3_finalize(read);
     if (skipped > 0) {
-        Log::warning("saved game: left out " + std::to_string(skipped) + (skipped == 1 ? " row" : " rows") +
-                     " it cannot use (" + examples + (skipped > 3 ? "; ..." : "") + ")");
+        Log::warning("saved game: left out " + std::to_string(skipped) +
+                     (skipped == 1 ? " row" : " rows") + " it cannot use (" + examples +
+                     (skipped > 3 ? "; ..." : "") + ")");
     }
     return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
@@ -267,7 +294,9 @@ int SqlitePrefStore::loadRows() {
 // Rows left out at load are deleted, so that the next start does not meet them again.
 int SqlitePrefStore::dropUnusableRows() {
     sqlite3_stmt* drop = nullptr;
-    int rc = unusable_.empty() ? SQLITE_OK : sqlite3_prepare_v2(db_, "DELETE FROM prefs WHERE key = ?1", -1, &drop, nullptr);
+    int rc = unusable_.empty()
+                 ? SQLITE_OK
+                 : sqlite3_prepare_v2(db_, "DELETE FROM prefs WHERE key = ?1", -1, &drop, nullptr);
     for (const std::string& key : unusable_) {
         if (rc != SQLITE_OK) break;
         sqlite3_bind_text(drop, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
@@ -285,7 +314,8 @@ int SqlitePrefStore::rebuildTable() {
         exec("BEGIN IMMEDIATE");
         exec("ALTER TABLE prefs RENAME TO prefs_loose");
         exec(pref_table::kCreate);
-        int rc = sqlite3_prepare_v2(db_, "INSERT INTO prefs(key, value) VALUES(?1, ?2)", -1, &upsert_, nullptr);
+        int rc = sqlite3_prepare_v2(db_, "INSERT INTO prefs(key, value) VALUES(?1, ?2)", -1,
+                                    &upsert_, nullptr);
         if (rc != SQLITE_OK) throw StoreFailure(sqlite3_errmsg(db_));
         for (const auto& [key, value] : cache_) write(key, value);
         sqlite3_finalize(upsert_);
@@ -309,7 +339,8 @@ void SqlitePrefStore::readWhatCan(const std::string& path) {
         bool done = false;
         if (sqlite3_open_v2(name.c_str(), &db_, flags, nullptr) == SQLITE_OK) {
             auto layout = pref_table::inspect(db_);
-            done = (layout.shape == pref_table::Shape::Current || layout.shape == pref_table::Shape::Loose) &&
+            done = (layout.shape == pref_table::Shape::Current ||
+                    layout.shape == pref_table::Shape::Loose) &&
                    loadRows() == SQLITE_OK;
         }
         close();
@@ -349,20 +380,24 @@ int SqlitePrefStore::queryInt(const char* sql, int& out) const {
     return rc;
 }
 
-int SqlitePrefStore::run(const char* sql) { return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr); }
+int SqlitePrefStore::run(const char* sql) {
+    return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr);
+}
 
 std::string SqlitePrefStore::pragmaText(const char* sql) const {
     sqlite3_stmt* stmt = nullptr;
     std::string out;
-    if (sqlite3_prepare_v2(db_, sql, -1, &stmt, nullptr) == SQLITE_OK && sqlite3_step(stmt) == SQLITE_ROW &&
-        sqlite3_column_text(stmt, 0)) {
+    if (sqlite3_prepare_v2(db_, sql, -1, &stmt, nullptr) == SQLITE_OK &&
+        sqlite3_step(stmt) == SQLITE_ROW && sqlite3_column_text(stmt, 0)) {
         out = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
     }
     sqlite3_finalize(stmt);
     return out;
 }
 
-std::string SqlitePrefStore::journalMode() const { return db_ ? pragmaText("PRAGMA journal_mode") : ""; }
+std::string SqlitePrefStore::journalMode() const {
+    return db_ ? pragmaText("PRAGMA journal_mode") : "";
+}
 
 int SqlitePrefStore::synchronousLevel() const {
     std::string s = db_ ? pragmaText("PRAGMA synchronous") : "";
@@ -382,7 +417,8 @@ void SqlitePrefStore::wrongType(std::string_view key, const char* wanted, const 
                                 const std::string& readAs) const {
     if (typeWarned_.contains(key)) return;
     typeWarned_.emplace(key);
-    Log::warning("saved game: " + shown(key) + " holds " + held + " where " + wanted + " belongs; read as " + readAs);
+    Log::warning("saved game: " + shown(key) + " holds " + held + " where " + wanted +
+                 " belongs; read as " + readAs);
 }
 
 std::int64_t SqlitePrefStore::getInt64(std::string_view key, std::int64_t fallback) const {
@@ -417,7 +453,8 @@ float SqlitePrefStore::getFloat(std::string_view key, float fallback) const {
     if (auto* i = std::get_if<std::int64_t>(&it->second)) return static_cast<float>(*i);
     auto* d = std::get_if<double>(&it->second);
     if (d && std::isfinite(*d) && std::abs(*d) <= FLT_MAX) return static_cast<float>(*d);
-    wrongType(key, "a number", d ? "a number beyond a float" : kindOf(it->second), describe(double(fallback)));
+    wrongType(key, "a number", d ? "a number beyond a float" : kindOf(it->second),
+              describe(double(fallback)));
     return fallback;
 }
 
@@ -446,10 +483,18 @@ std::vector<std::string> SqlitePrefStore::keys() const {
     return out;
 }
 
-void SqlitePrefStore::setInt(std::string_view key, std::int32_t value) { put(key, std::int64_t{value}); }
-void SqlitePrefStore::setInt64(std::string_view key, std::int64_t value) { put(key, value); }
-void SqlitePrefStore::setFloat(std::string_view key, float value) { put(key, double{value}); }
-void SqlitePrefStore::setString(std::string_view key, std::string_view value) { put(key, std::string(value)); }
+void SqlitePrefStore::setInt(std::string_view key, std::int32_t value) {
+    put(key, std::int64_t{value});
+}
+void SqlitePrefStore::setInt64(std::string_view key, std::int64_t value) {
+    put(key, value);
+}
+void SqlitePrefStore::setFloat(std::string_view key, float value) {
+    put(key, double{value});
+}
+void SqlitePrefStore::setString(std::string_view key, std::string_view value) {
+    put(key, std::string(value));
+}
 
 void SqlitePrefStore::write(std::string_view key, const Value& value) {
     sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
@@ -464,7 +509,8 @@ void SqlitePrefStore::write(std::string_view key, const Value& value) {
     int rc = sqlite3_step(upsert_);
     sqlite3_reset(upsert_);
     sqlite3_clear_bindings(upsert_);
-    if (rc != SQLITE_DONE) throw StoreFailure("saving " + shown(key) + " failed: " + sqlite3_errmsg(db_));
+    if (rc != SQLITE_DONE)
+        throw StoreFailure("saving " + shown(key) + " failed: " + sqlite3_errmsg(db_));
 }
 
 void SqlitePrefStore::put(std::string_view key, Value value) {
@@ -480,7 +526,8 @@ void SqlitePrefStore::put(std::string_view key, Value value) {
             committed();
         } catch (const StoreFailure& e) {
             traced_.clear();
-            refused(std::string("the saved game refused a change: ") + e.what() + "; the run goes on");
+            refused(std::string("the saved game refused a change: ") + e.what() +
+                    "; the run goes on");
         }
     }
     cache_.insert_or_assign(std::string(key), std::move(value));
@@ -530,7 +577,8 @@ bool SqlitePrefStore::transaction(const std::function<void()>& body) {
         return true;
     } catch (const StoreFailure& e) {
         rollBack();
-        refused(std::string("the saved game refused a change, nothing of it was kept: ") + e.what());
+        refused(std::string("the saved game refused a change, nothing of it was kept: ") +
+                e.what());
         return false;
     } catch (...) {
         rollBack();
@@ -552,7 +600,8 @@ void SqlitePrefStore::refused(const std::string& message) {
 void SqlitePrefStore::traceBegin() {
     if (!trace_ || traced_.empty()) return;
     ++commits_;
-    for (const std::string& change : traced_) Log::debug("saved game: commit " + std::to_string(commits_) + ": " + change);
+    for (const std::string& change : traced_)
+        Log::debug("saved game: commit " + std::to_string(commits_) + ": " + change);
 }
 
 void SqlitePrefStore::traceKept() {

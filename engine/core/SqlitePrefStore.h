@@ -91,7 +91,8 @@ private:
     void refused(const std::string& message);
     void traceBegin();
     void traceKept();
-    void wrongType(std::string_view key, const char* wanted, const char* held, const std::string& readAs) const;
+    void wrongType(std::string_view key, const char* wanted, const char* held,
+                   const std::string& readAs) const;
     std::string pragmaText(const char* sql) const;
 
     sqlite3* db_ = nullptr;

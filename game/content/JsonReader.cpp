@@ -28,7 +28,8 @@ std::string readTextFile(const std::string& file) {
     std::error_code ec;
     const auto size = std::filesystem::file_size(file, ec);
     if (!ec && size > kMaxFileBytes) failAt(file, "", tooLarge(size));
-    if (std::filesystem::is_directory(file, ec)) failAt(file, "", "is a directory, not a data file");
+    if (std::filesystem::is_directory(file, ec))
+        failAt(file, "", "is a directory, not a data file");
     std::ifstream in(file, std::ios::binary);
     if (!in) failAt(file, "", "cannot open the file");
     std::ostringstream text;
@@ -54,13 +55,20 @@ public:
                 begin();
                 frames_.push_back({event == E::array_start, "", -1});
                 if (frames_.size() > kMaxJsonDepth) {
-                    failAt(file_, here(), "nested deeper than " + std::to_string(kMaxJsonDepth) + " levels");
+                    failAt(file_, here(),
+                           "nested deeper than " + std::to_string(kMaxJsonDepth) + " levels");
                 }
                 break;
-            case E::key: frames_.back().key = parsed.get<std::string>(); break;
-            case E::value: begin(); break;
+            case E::key:
+                frames_.back().key = parsed.get<std::string>();
+                break;
+            case E::value:
+                begin();
+                break;
             case E::object_end:
-            case E::array_end: frames_.pop_back(); break;
+            case E::array_end:
+                frames_.pop_back();
+                break;
         }
         return true;
     }
@@ -101,20 +109,24 @@ private:
 std::string overflowingNumber(const std::string& what) {
     const std::size_t open = what.find('\'');
     const std::size_t close = what.rfind('\'');
-    return open != std::string::npos && close > open ? what.substr(open + 1, close - open - 1) : "a number";
+    return open != std::string::npos && close > open ? what.substr(open + 1, close - open - 1)
+                                                     : "a number";
 }
 
 }  // namespace
 
 std::string tooLarge(std::uintmax_t bytes) {
-    return "is " + std::to_string(bytes) + " bytes; a data file holds at most " + std::to_string(kMaxFileBytes);
+    return "is " + std::to_string(bytes) + " bytes; a data file holds at most " +
+           std::to_string(kMaxFileBytes);
 }
 
 json parseJson(const std::string& text, const std::string& file) {
     if (text.size() > kMaxFileBytes) failAt(file, "", tooLarge(text.size()));
     ParsePosition position(file);
     try {
-        return json::parse(text, [&](int, json::parse_event_t event, json& parsed) { return position.see(event, parsed); });
+        return json::parse(text, [&](int, json::parse_event_t event, json& parsed) {
+            return position.see(event, parsed);
+        });
     } catch (const json::parse_error& e) {
         // Turn the byte offset into a line and column a text editor shows.
         std::size_t end = std::min<std::size_t>(e.byte == 0 ? 0 : e.byte - 1, text.size());
@@ -127,9 +139,11 @@ json parseJson(const std::string& text, const std::string& file) {
                 ++column;
             }
         }
-        failAt(file, "line " + std::to_string(line) + ", column " + std::to_string(column), "not valid JSON");
+        failAt(file, "line " + std::to_string(line) + ", column " + std::to_string(column),
+               "not valid JSON");
     } catch (const json::out_of_range& e) {
-        failAt(file, position.next(), overflowingNumber(e.what()) + " is beyond the range of a number");
+        failAt(file, position.next(),
+               overflowingNumber(e.what()) + " is beyond the range of a number");
     } catch (const json::exception& e) {
         failAt(file, position.next(), std::string("not valid JSON (") + e.what() + ")");
     }
@@ -180,9 +194,11 @@ float JsonReader::number(std::string_view key, float lo, float hi, float fallbac
 int JsonReader::integer(std::string_view key, int lo, int hi) {
     const json& v = field(key);
     if (!v.is_number_integer()) fail(key, "expected a whole number");
-    const std::string range = " is out of range " + std::to_string(lo) + " to " + std::to_string(hi);
+    const std::string range =
+        " is out of range " + std::to_string(lo) + " to " + std::to_string(hi);
     // Beyond what a signed 64-bit number holds, the parser keeps it unsigned.
-    if (v.is_number_unsigned() && v.get<unsigned long long>() > static_cast<unsigned long long>(hi)) {
+    if (v.is_number_unsigned() &&
+        v.get<unsigned long long>() > static_cast<unsigned long long>(hi)) {
         fail(key, std::to_string(v.get<unsigned long long>()) + range);
     }
     long long n = v.get<long long>();
@@ -244,7 +260,8 @@ const json& JsonReader::array(std::string_view key, bool required, std::size_t m
     const json& v = field(key);
     if (!v.is_array()) fail(key, "expected an array");
     if (v.size() > most) {
-        fail(key, "holds " + std::to_string(v.size()) + " entries; at most " + std::to_string(most));
+        fail(key,
+             "holds " + std::to_string(v.size()) + " entries; at most " + std::to_string(most));
     }
     return v;
 }

@@ -65,9 +65,11 @@ public:
 
     // An array of objects; absent means empty unless `required`. More than `most`
     // entries is an error.
-    std::vector<JsonReader> objects(std::string_view key, bool required = false, std::size_t most = kMaxListLength);
+    std::vector<JsonReader> objects(std::string_view key, bool required = false,
+                                    std::size_t most = kMaxListLength);
     // The raw elements of an array field, for formats that are not objects.
-    const nlohmann::json& array(std::string_view key, bool required = false, std::size_t most = kMaxListLength);
+    const nlohmann::json& array(std::string_view key, bool required = false,
+                                std::size_t most = kMaxListLength);
 
     // Fails when the object holds fields that were never read.
     void finish() const;

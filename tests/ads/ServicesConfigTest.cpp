@@ -60,7 +60,8 @@ TEST(ServicesConfig, ANumberBeyondAnyRangeNamesItsField) {
         parseServicesConfig(text, "config.json");
         ADD_FAILURE() << "1e999 was accepted";
     } catch (const content::ContentError& e) {
-        EXPECT_STREQ(e.what(), "config.json: ads.isShowTestAds: 1e999 is beyond the range of a number");
+        EXPECT_STREQ(e.what(),
+                     "config.json: ads.isShowTestAds: 1e999 is beyond the range of a number");
     }
 }
 

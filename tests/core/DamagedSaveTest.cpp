@@ -45,8 +45,8 @@ public:
             ::close(release[1]);
             sqlite3* db = nullptr;  // the lock lives as long as this connection
             bool ok = sqlite3_open(file.c_str(), &db) == SQLITE_OK &&
-                      sqlite3_exec(db, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; COMMIT;", nullptr, nullptr,
-                                   nullptr) == SQLITE_OK;
+                      sqlite3_exec(db, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; COMMIT;",
+                                   nullptr, nullptr, nullptr) == SQLITE_OK;
             char c = ok ? 'k' : 'e';
             (void)!::write(ready[1], &c, 1);
             (void)!::read(release[0], &c, 1);  // returns when the parent lets go
@@ -80,31 +80,39 @@ struct Damage {
     std::function<void(const fs::path& file)> apply;
     int coinsAtStart;  // what the first start reads
     bool movedAside;
-    bool keepsProgress;  // whether the first start's set reaches the file
-    int linesAtStart;    // log lines while the first start opens the store
+    bool keepsProgress;        // whether the first start's set reaches the file
+    int linesAtStart;          // log lines while the first start opens the store
     bool withoutRoot = false;  // root reads and writes a read-only file
 };
 
 std::unique_ptr<LockHolder> lockHolder;
 
 const Damage kDamages[] = {
-    {"Truncated", [](const fs::path& f) { fs::resize_file(f, fs::file_size(f) / 2); }, 0, true, true, 1},
+    {"Truncated", [](const fs::path& f) { fs::resize_file(f, fs::file_size(f) / 2); }, 0, true,
+     true, 1},
     {"ZeroLength", [](const fs::path& f) { fs::resize_file(f, 0); }, 0, false, true, 0},
     {"RandomBytes", [](const fs::path& f) { writeBytes(f, randomBytes(8192)); }, 0, true, true, 1},
     {"NotADatabase", [](const fs::path& f) { writeBytes(f, "Coins=100\n"); }, 0, true, true, 1},
     {"OtherColumns",
-     [](const fs::path& f) { sql(f, "DROP TABLE prefs; CREATE TABLE prefs(name, score, extra)"); }, 0, true, true, 1},
-    {"PrefsIsAView", [](const fs::path& f) { sql(f, "DROP TABLE prefs; CREATE VIEW prefs AS SELECT 1 AS key, 2 AS value"); },
+     [](const fs::path& f) { sql(f, "DROP TABLE prefs; CREATE TABLE prefs(name, score, extra)"); },
+     0, true, true, 1},
+    {"PrefsIsAView",
+     [](const fs::path& f) {
+         sql(f, "DROP TABLE prefs; CREATE VIEW prefs AS SELECT 1 AS key, 2 AS value");
+     },
      0, true, true, 1},
     {"TriggerRefusesWrites",
      [](const fs::path& f) {
-         sql(f, "CREATE TRIGGER refuse BEFORE INSERT ON prefs BEGIN SELECT RAISE(ABORT, 'no'); END");
+         sql(f,
+             "CREATE TRIGGER refuse BEFORE INSERT ON prefs BEGIN SELECT RAISE(ABORT, 'no'); END");
      },
      0, true, true, 1},
     {"NullKeysInAHandMadeTable",
      [](const fs::path& f) {
-         sql(f, "DROP TABLE prefs; CREATE TABLE prefs(key, value); "
-                "INSERT INTO prefs VALUES(NULL, 1), ('Coins', 100), (7, 7), ('Blob', x'00ff'), ('Nothing', NULL)");
+         sql(f,
+             "DROP TABLE prefs; CREATE TABLE prefs(key, value); "
+             "INSERT INTO prefs VALUES(NULL, 1), ('Coins', 100), (7, 7), ('Blob', x'00ff'), "
+             "('Nothing', NULL)");
      },
      100, false, true, 1},
     {"DirectoryInPlace",
@@ -114,23 +122,29 @@ const Damage kDamages[] = {
      },
      0, true, true, 1},
     // Only the directory goes aside: it can hold no commits, and the database is sound.
-    {"LogIsADirectory", [](const fs::path& f) { fs::create_directory(f.string() + "-wal"); }, 100, true, true, 1},
+    {"LogIsADirectory", [](const fs::path& f) { fs::create_directory(f.string() + "-wal"); }, 100,
+     true, true, 1},
     {"HugeValues",
      [](const fs::path& f) {
-         sql(f, "INSERT OR REPLACE INTO prefs VALUES('Coins', 9223372036854775807), ('SelectedCar', "
-                "-9223372036854775808), ('MasterVolume', 1e308), ('name', zeroblob(2000000) || 'x'), "
-                "('PlayDateOld', printf('%.*c', 2000000, 'x'))");
+         sql(f,
+             "INSERT OR REPLACE INTO prefs VALUES('Coins', 9223372036854775807), ('SelectedCar', "
+             "-9223372036854775808), ('MasterVolume', 1e308), ('name', zeroblob(2000000) || 'x'), "
+             "('PlayDateOld', printf('%.*c', 2000000, 'x'))");
      },
      2147483647, false, true, 1},
-    {"JournalLeftBehind", [](const fs::path& f) { writeBytes(f.string() + "-journal", randomBytes(4096)); }, 100,
-     false, true, 0},
+    {"JournalLeftBehind",
+     [](const fs::path& f) { writeBytes(f.string() + "-journal", randomBytes(4096)); }, 100, false,
+     true, 0},
     {"LogLeftBehindWithoutItsFile",
      [](const fs::path& f) {
          fs::remove(f);
          writeBytes(f.string() + "-wal", randomBytes(4096));
      },
      0, true, true, 1},
-    {"ReadOnly", [](const fs::path& f) { fs::permissions(f, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read); },
+    {"ReadOnly",
+     [](const fs::path& f) {
+         fs::permissions(f, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+     },
      100, false, false, 1, true},
     {"LockedByAnotherProcess",
      [](const fs::path& f) {
@@ -143,7 +157,8 @@ const Damage kDamages[] = {
 class DamagedSaveTest : public ::testing::TestWithParam<Damage> {
 protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("bayline-damaged-" + std::to_string(::getpid()) + "-" + GetParam().name);
+        dir_ = fs::temp_directory_path() /
+               ("bayline-damaged-" + std::to_string(::getpid()) + "-" + GetParam().name);
         fs::remove_all(dir_);
         fs::create_directories(dir_);
         Log::clearSinks();
@@ -158,7 +173,8 @@ protected:
     // Lifts what only kept the file out of reach (permissions, another's lock).
     void lift() {
         lockHolder.reset();
-        fs::permissions(file(), fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add);
+        fs::permissions(file(), fs::perms::owner_read | fs::perms::owner_write,
+                        fs::perm_options::add);
     }
     fs::path file() const { return dir_ / "prefs.db"; }
     fs::path dir_;
@@ -195,11 +211,13 @@ TEST_P(DamagedSaveTest, StartsCleanlySavesAndStartsAgainCleanly) {
     d.apply(file());
     if (d.keepsProgress) {
         SqlitePrefStore store(file().string());
-        EXPECT_EQ(static_cast<int>(log_->lines.size()), d.linesAtStart) << testing::PrintToString(log_->texts());
+        EXPECT_EQ(static_cast<int>(log_->lines.size()), d.linesAtStart)
+            << testing::PrintToString(log_->texts());
         EXPECT_EQ(store.getInt(keys::Coins), d.coinsAtStart);
         EXPECT_EQ(!store.quarantinedFile().empty(), d.movedAside);
         const std::string aside = store.quarantinedFile().string();
-        EXPECT_EQ(fs::exists(aside) || fs::exists(aside + "-wal"), d.movedAside) << "the damaged file is kept aside";
+        EXPECT_EQ(fs::exists(aside) || fs::exists(aside + "-wal"), d.movedAside)
+            << "the damaged file is kept aside";
         EXPECT_TRUE(store.keepsProgress());
         store.setInt(keys::Coins, 7);
     } else {

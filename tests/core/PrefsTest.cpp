@@ -43,7 +43,8 @@ TEST_F(PrefsTest, EveryTypeRoundTripsAcrossReopenAndAbsentKeysReadAsDefaults) {
     {
         SqlitePrefStore store(file());
         EXPECT_EQ(store.journalMode(), "wal");
-        EXPECT_EQ(store.synchronousLevel(), 1) << "NORMAL: a commit is handed to the system, the checkpoints sync";
+        EXPECT_EQ(store.synchronousLevel(), 1)
+            << "NORMAL: a commit is handed to the system, the checkpoints sync";
         EXPECT_EQ(store.getInt(keys::Coins), 0);
         EXPECT_EQ(store.getInt(keys::Coins, 7), 7);
         EXPECT_EQ(store.getString(keys::name), "");
@@ -173,8 +174,10 @@ TEST_F(PrefsTest, ATransactionTheStoreRefusesKeepsNothingAndReturnsFalse) {
 // default, with one line naming the key however often it is read.
 TEST_F(PrefsTest, AValueOfTheWrongTypeReadsAsTheDefaultWithOneLineNamingTheKey) {
     { SqlitePrefStore(file()).setInt(keys::Unlocks, 1); }
-    ASSERT_EQ(sql(file(), "INSERT OR REPLACE INTO prefs VALUES('Coins', 'lots'), ('name', 5), "
-                          "('MasterVolume', 1), ('CurrentLevel', 2.5), ('Unlocks', '3')"), "");
+    ASSERT_EQ(sql(file(),
+                  "INSERT OR REPLACE INTO prefs VALUES('Coins', 'lots'), ('name', 5), "
+                  "('MasterVolume', 1), ('CurrentLevel', 2.5), ('Unlocks', '3')"),
+              "");
     SqlitePrefStore store(file());
     log().clear();
     EXPECT_EQ(store.getInt(keys::Coins), 0);
@@ -184,11 +187,13 @@ TEST_F(PrefsTest, AValueOfTheWrongTypeReadsAsTheDefaultWithOneLineNamingTheKey) 
     EXPECT_EQ(store.getInt(keys::CurrentLevel), 0);
     EXPECT_EQ(store.getInt(keys::Unlocks), 0) << "a number written as text is text";
     EXPECT_FLOAT_EQ(store.getFloat(keys::MasterVolume), 1.0f) << "a whole number is a fine float";
-    EXPECT_EQ(log().texts(), (std::vector<std::string>{
-                                 "saved game: \"Coins\" holds a text where a whole number belongs; read as 0",
-                                 "saved game: \"name\" holds a whole number where a text belongs; read as \"Ana\"",
-                                 "saved game: \"CurrentLevel\" holds a decimal number where a whole number belongs; read as 0",
-                                 "saved game: \"Unlocks\" holds a text where a whole number belongs; read as 0"}));
+    EXPECT_EQ(log().texts(),
+              (std::vector<std::string>{
+                  "saved game: \"Coins\" holds a text where a whole number belongs; read as 0",
+                  "saved game: \"name\" holds a whole number where a text belongs; read as \"Ana\"",
+                  "saved game: \"CurrentLevel\" holds a decimal number where a whole number "
+                  "belongs; read as 0",
+                  "saved game: \"Unlocks\" holds a text where a whole number belongs; read as 0"}));
     store.setInt(keys::Coins, 40);
     EXPECT_EQ(store.getInt(keys::Coins), 40) << "a set mends it";
 }
@@ -205,20 +210,25 @@ TEST_F(PrefsTest, IntegersBeyond32BitsAreKeptWholeAndReadClampedNeverWrapped) {
     EXPECT_EQ(store.getInt(keys::Coins), 2147483647);
     EXPECT_EQ(store.getInt(keys::Coins), 2147483647);
     EXPECT_EQ(store.getInt(keys::TotalCollisions), -2147483647 - 1);
-    EXPECT_EQ(log().texts(), (std::vector<std::string>{
-                                 "saved game: \"Coins\" holds 1099511627776, beyond a 32-bit number; read as 2147483647",
-                                 "saved game: \"TotalCollisions\" holds -1099511627776, beyond a 32-bit number; read as "
-                                 "-2147483648"}))
+    EXPECT_EQ(
+        log().texts(),
+        (std::vector<std::string>{
+            "saved game: \"Coins\" holds 1099511627776, beyond a 32-bit number; read as 2147483647",
+            "saved game: \"TotalCollisions\" holds -1099511627776, beyond a 32-bit number; read as "
+            "-2147483648"}))
         << "once per key";
     EXPECT_EQ(sqlValue(file(), "SELECT value FROM prefs WHERE key = 'Coins'"), "1099511627776");
 }
 
 TEST_F(PrefsTest, TheFileCarriesItsLayoutVersionAndANewerOneIsReadButNeverWritten) {
     { SqlitePrefStore(file()).setInt(keys::Coins, 10); }
-    EXPECT_EQ(sqlValue(file(), "PRAGMA user_version"), std::to_string(SqlitePrefStore::kSchemaVersion));
-    ASSERT_EQ(sql(file(), "PRAGMA user_version = 0"), "") << "as the builds before the version wrote it";
+    EXPECT_EQ(sqlValue(file(), "PRAGMA user_version"),
+              std::to_string(SqlitePrefStore::kSchemaVersion));
+    ASSERT_EQ(sql(file(), "PRAGMA user_version = 0"), "")
+        << "as the builds before the version wrote it";
     { SqlitePrefStore(file()).setInt(keys::Coins, 20); }
-    EXPECT_EQ(sqlValue(file(), "PRAGMA user_version"), std::to_string(SqlitePrefStore::kSchemaVersion));
+    EXPECT_EQ(sqlValue(file(), "PRAGMA user_version"),
+              std::to_string(SqlitePrefStore::kSchemaVersion));
 
     ASSERT_EQ(sql(file(), "PRAGMA user_version = 99"), "");
     log().clear();
@@ -231,7 +241,8 @@ TEST_F(PrefsTest, TheFileCarriesItsLayoutVersionAndANewerOneIsReadButNeverWritte
         EXPECT_TRUE(store.quarantinedFile().empty());
     }
     ASSERT_EQ(log().lines.size(), 1u);
-    EXPECT_NE(log().lines[0].text.find("has layout 99, newer than this build knows (1)"), std::string::npos)
+    EXPECT_NE(log().lines[0].text.find("has layout 99, newer than this build knows (1)"),
+              std::string::npos)
         << log().lines[0].text;
     EXPECT_EQ(sqlValue(file(), "SELECT value FROM prefs WHERE key = 'Coins'"), "20");
     EXPECT_EQ(sqlValue(file(), "PRAGMA user_version"), "99");
@@ -242,7 +253,9 @@ TEST_F(PrefsTest, TheFileCarriesItsLayoutVersionAndANewerOneIsReadButNeverWritte
 TEST_F(PrefsTest, AStoreThatRefusesWritesSaysSoOncePerRun) {
     SqlitePrefStore store(file());
     store.setInt(keys::Coins, 1);
-    ASSERT_EQ(sql(file(), "CREATE TRIGGER no_writes BEFORE INSERT ON prefs BEGIN SELECT RAISE(ABORT, 'read only'); END"),
+    ASSERT_EQ(sql(file(),
+                  "CREATE TRIGGER no_writes BEFORE INSERT ON prefs BEGIN SELECT RAISE(ABORT, 'read "
+                  "only'); END"),
               "");
     log().clear();
     for (int i = 2; i < 6; ++i) store.setInt(keys::Coins, i);

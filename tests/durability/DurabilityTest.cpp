@@ -39,9 +39,13 @@ long fromEnvironment(const char* name, long fallback) {
 std::string shown(sqlite3_stmt* row, int column) {
     char buf[40];
     switch (sqlite3_column_type(row, column)) {
-        case SQLITE_INTEGER: return std::to_string(sqlite3_column_int64(row, column));
-        case SQLITE_FLOAT: std::snprintf(buf, sizeof buf, "%.9g", sqlite3_column_double(row, column)); return buf;
-        default: break;
+        case SQLITE_INTEGER:
+            return std::to_string(sqlite3_column_int64(row, column));
+        case SQLITE_FLOAT:
+            std::snprintf(buf, sizeof buf, "%.9g", sqlite3_column_double(row, column));
+            return buf;
+        default:
+            break;
     }
     std::string out = "\"";
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
@@ -73,12 +77,15 @@ FileState readFile(const fs::path& file) {
     sqlite3_stmt* stmt = nullptr;
     if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
         sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &stmt, nullptr) == SQLITE_OK) {
-        while (sqlite3_step(stmt) == SQLITE_ROW) out.integrity += reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+        while (sqlite3_step(stmt) == SQLITE_ROW)
+            out.integrity += reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
         sqlite3_finalize(stmt);
         stmt = nullptr;
-        if (sqlite3_prepare_v2(db, "SELECT key, value FROM prefs", -1, &stmt, nullptr) == SQLITE_OK) {
+        if (sqlite3_prepare_v2(db, "SELECT key, value FROM prefs", -1, &stmt, nullptr) ==
+            SQLITE_OK) {
             while (sqlite3_step(stmt) == SQLITE_ROW) {
-                out.saved[reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0))] = shown(stmt, 1);
+                out.saved[reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0))] =
+                    shown(stmt, 1);
             }
         }
     } else {
@@ -137,8 +144,9 @@ std::string runAndKill(const fs::path& dataDir, double seconds) {
         ::close(out[0]);
         ::close(out[1]);
         ::setenv("BAYLINE_TRACE_SAVES", "1", 1);
-        ::execl(BAYLINE_EXECUTABLE, BAYLINE_EXECUTABLE, "--headless", "--autopilot", "--frames", "100000000",
-                "--log-level", "debug", "--data-dir", dataDir.c_str(), static_cast<char*>(nullptr));
+        ::execl(BAYLINE_EXECUTABLE, BAYLINE_EXECUTABLE, "--headless", "--autopilot", "--frames",
+                "100000000", "--log-level", "debug", "--data-dir", dataDir.c_str(),
+                static_cast<char*>(nullptr));
         ::_exit(127);
     }
     ::close(out[1]);
@@ -146,7 +154,8 @@ std::string runAndKill(const fs::path& dataDir, double seconds) {
     char buf[4096];
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
     for (;;) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
         if (left.count() <= 0) break;
         pollfd p{out[0], POLLIN, 0};
         if (::poll(&p, 1, static_cast<int>(left.count())) <= 0) continue;
@@ -156,7 +165,8 @@ std::string runAndKill(const fs::path& dataDir, double seconds) {
     }
     ::kill(child, SIGKILL);
     ::waitpid(child, nullptr, 0);
-    for (ssize_t n; (n = ::read(out[0], buf, sizeof buf)) > 0;) text.append(buf, static_cast<std::size_t>(n));
+    for (ssize_t n; (n = ::read(out[0], buf, sizeof buf)) > 0;)
+        text.append(buf, static_cast<std::size_t>(n));
     ::close(out[0]);
     return text;
 }
@@ -170,7 +180,8 @@ std::string describe(const Saved& s) {
 TEST(Durability, AKilledGameKeepsEveryAcknowledgedChangeAndASoundFile) {
     const long seed = fromEnvironment("BAYLINE_DURABILITY_SEED", 2121);
     const long kills = fromEnvironment("BAYLINE_DURABILITY_KILLS", 200);
-    const fs::path dir = fs::temp_directory_path() / ("bayline-durability-" + std::to_string(::getpid()));
+    const fs::path dir =
+        fs::temp_directory_path() / ("bayline-durability-" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
     const fs::path file = dir / "prefs.db";
@@ -189,7 +200,8 @@ TEST(Durability, AKilledGameKeepsEveryAcknowledgedChangeAndASoundFile) {
         ASSERT_EQ(output.find("[error]"), std::string::npos) << output;
         std::optional<Commit> inFlight;
         for (const Commit& c : commitsIn(output)) {
-            ASSERT_FALSE(inFlight.has_value()) << "a commit was traced after one that was never kept";
+            ASSERT_FALSE(inFlight.has_value())
+                << "a commit was traced after one that was never kept";
             if (c.kept) {
                 applyCommit(acknowledged, c);
                 ++kept;
@@ -206,12 +218,15 @@ TEST(Durability, AKilledGameKeepsEveryAcknowledgedChangeAndASoundFile) {
         Saved withInFlight = acknowledged;
         if (inFlight) applyCommit(withInFlight, *inFlight);
         ASSERT_TRUE(inFlight.has_value() && state.saved == withInFlight)
-            << "the file holds " << describe(state.saved) << "\nacknowledged: " << describe(acknowledged);
+            << "the file holds " << describe(state.saved)
+            << "\nacknowledged: " << describe(acknowledged);
         acknowledged = withInFlight;  // it reached the file before the kill
         ++inFlightKept;
     }
-    std::printf("%ld kills, %ld acknowledged commits kept, %ld commits under way at a kill (%ld kept, %ld not)\n",
-                kills, kept, inFlightKept + inFlightLost, inFlightKept, inFlightLost);
+    std::printf(
+        "%ld kills, %ld acknowledged commits kept, %ld commits under way at a kill (%ld kept, %ld "
+        "not)\n",
+        kills, kept, inFlightKept + inFlightLost, inFlightKept, inFlightLost);
     std::printf("saved game at the end: %s\n", describe(acknowledged).c_str());
     EXPECT_GT(std::stol(acknowledged.count("Unlocks") ? acknowledged.at("Unlocks") : "0"), 3)
         << "the game moved on through the levels between the kills";

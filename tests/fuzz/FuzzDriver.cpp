@@ -54,12 +54,17 @@ void run(const Bytes& input) {
 
 // Tokens that reach the corners of the formats: numbers beyond any range, nesting,
 // quotes, NUL bytes, line ends.
-const char* const kTokens[] = {"1e999", "-1e999", "-1", "0", "2147483648", "9223372036854775808", "nan", "null",
-                               "true", "[", "]", "{", "}", "\"", ":", ",", "\n", "\r", " ", "#", "wait ", "click ",
-                               "pointer ", "SQLite format 3"};
+const char* const kTokens[] = {
+    "1e999", "-1e999", "-1",    "0",      "2147483648", "9223372036854775808",
+    "nan",   "null",   "true",  "[",      "]",          "{",
+    "}",     "\"",     ":",     ",",      "\n",         "\r",
+    " ",     "#",      "wait ", "click ", "pointer ",   "SQLite format 3"};
 
-void mutate(Bytes& d, std::mt19937_64& random, const std::vector<Bytes>& corpus, std::size_t maxLen) {
-    auto at = [&](std::size_t n) { return n == 0 ? std::size_t{0} : static_cast<std::size_t>(random() % n); };
+void mutate(Bytes& d, std::mt19937_64& random, const std::vector<Bytes>& corpus,
+            std::size_t maxLen) {
+    auto at = [&](std::size_t n) {
+        return n == 0 ? std::size_t{0} : static_cast<std::size_t>(random() % n);
+    };
     const int steps = 1 + static_cast<int>(random() % 4);
     for (int i = 0; i < steps; ++i) {
         switch (random() % 7) {
@@ -69,18 +74,26 @@ void mutate(Bytes& d, std::mt19937_64& random, const std::vector<Bytes>& corpus,
             case 1:
                 if (!d.empty()) d[at(d.size())] = static_cast<std::uint8_t>(random());
                 break;
-            case 2: d.insert(d.begin() + static_cast<long>(at(d.size() + 1)), static_cast<std::uint8_t>(random())); break;
+            case 2:
+                d.insert(d.begin() + static_cast<long>(at(d.size() + 1)),
+                         static_cast<std::uint8_t>(random()));
+                break;
             case 3:
                 if (!d.empty()) {
-                    std::size_t from = at(d.size()), n = 1 + at(std::min<std::size_t>(d.size() - from, 64));
-                    d.erase(d.begin() + static_cast<long>(from), d.begin() + static_cast<long>(from + n));
+                    std::size_t from = at(d.size()),
+                                n = 1 + at(std::min<std::size_t>(d.size() - from, 64));
+                    d.erase(d.begin() + static_cast<long>(from),
+                            d.begin() + static_cast<long>(from + n));
                 }
                 break;
             case 4:
                 if (!d.empty()) {
-                    std::size_t from = at(d.size()), n = 1 + at(std::min<std::size_t>(d.size() - from, 64));
-                    Bytes chunk(d.begin() + static_cast<long>(from), d.begin() + static_cast<long>(from + n));
-                    d.insert(d.begin() + static_cast<long>(at(d.size() + 1)), chunk.begin(), chunk.end());
+                    std::size_t from = at(d.size()),
+                                n = 1 + at(std::min<std::size_t>(d.size() - from, 64));
+                    Bytes chunk(d.begin() + static_cast<long>(from),
+                                d.begin() + static_cast<long>(from + n));
+                    d.insert(d.begin() + static_cast<long>(at(d.size() + 1)), chunk.begin(),
+                             chunk.end());
                 }
                 break;
             case 5: {
@@ -93,7 +106,8 @@ void mutate(Bytes& d, std::mt19937_64& random, const std::vector<Bytes>& corpus,
             }
             default: {
                 const char* token = kTokens[at(std::size(kTokens))];
-                d.insert(d.begin() + static_cast<long>(at(d.size() + 1)), token, token + std::strlen(token));
+                d.insert(d.begin() + static_cast<long>(at(d.size() + 1)), token,
+                         token + std::strlen(token));
                 break;
             }
         }
@@ -116,7 +130,9 @@ int main(int argc, char** argv) {
     std::vector<Bytes> corpus;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
-        auto value = [&](const char* flag) { return arg.rfind(flag, 0) == 0 ? arg.c_str() + std::strlen(flag) : nullptr; };
+        auto value = [&](const char* flag) {
+            return arg.rfind(flag, 0) == 0 ? arg.c_str() + std::strlen(flag) : nullptr;
+        };
         if (const char* v = value("-runs=")) {
             runs = std::atol(v);
         } else if (const char* v = value("-seed=")) {
@@ -126,7 +142,8 @@ int main(int argc, char** argv) {
         } else if (const char* v = value("-max_len=")) {
             maxLen = static_cast<std::size_t>(std::atol(v));
         } else if (arg[0] == '-') {
-            std::fprintf(stderr, "fuzz: %s is not a flag this driver knows; ignored\n", arg.c_str());
+            std::fprintf(stderr, "fuzz: %s is not a flag this driver knows; ignored\n",
+                         arg.c_str());
         } else if (std::filesystem::is_directory(arg)) {
             for (const auto& entry : std::filesystem::directory_iterator(arg)) {
                 if (entry.is_regular_file()) corpus.push_back(readFile(entry.path()));
@@ -140,19 +157,23 @@ int main(int argc, char** argv) {
     for (int s : {SIGABRT, SIGSEGV, SIGBUS, SIGFPE, SIGILL}) std::signal(s, onCrash);
 
     const auto start = std::chrono::steady_clock::now();
-    auto elapsed = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); };
+    auto elapsed = [&] {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
     long done = 0;
     for (const Bytes& input : corpus) {
         run(input);
         ++done;
     }
     std::mt19937_64 random(seed);
-    while ((runs >= 0 || seconds >= 0) && (runs < 0 || done < runs) && (seconds < 0 || elapsed() < seconds)) {
+    while ((runs >= 0 || seconds >= 0) && (runs < 0 || done < runs) &&
+           (seconds < 0 || elapsed() < seconds)) {
         Bytes input = corpus[static_cast<std::size_t>(random() % corpus.size())];
         mutate(input, random, corpus, maxLen);
         run(input);
         ++done;
     }
-    std::printf("fuzz: %ld runs from %zu corpus inputs in %.1f s, no crash\n", done, corpus.size(), elapsed());
+    std::printf("fuzz: %ld runs from %zu corpus inputs in %.1f s, no crash\n", done, corpus.size(),
+                elapsed());
     return 0;
 }

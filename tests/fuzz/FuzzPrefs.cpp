@@ -17,7 +17,8 @@ namespace {
 // store syncs, and syncs there cost nothing.
 const fs::path& scratch() {
     static const fs::path dir = [] {
-        fs::path base = fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
+        fs::path base =
+            fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
         fs::path d = base / ("bayline-fuzz-prefs-" + std::to_string(::getpid()));
         std::atexit([] { fs::remove_all(scratch()); });
         return d;
@@ -28,9 +29,15 @@ const fs::path& scratch() {
 void readEverything(const engine::SqlitePrefStore& store) {
     for (const std::string& key : store.keys()) {
         switch (store.typeOf(key).value_or(engine::PrefType::String)) {
-            case engine::PrefType::Int: (void)store.getInt(key), (void)store.getInt64(key); break;
-            case engine::PrefType::Float: (void)store.getFloat(key); break;
-            case engine::PrefType::String: (void)store.getString(key); break;
+            case engine::PrefType::Int:
+                (void)store.getInt(key), (void)store.getInt64(key);
+                break;
+            case engine::PrefType::Float:
+                (void)store.getFloat(key);
+                break;
+            case engine::PrefType::String:
+                (void)store.getString(key);
+                break;
         }
         (void)store.getInt(key, 3);
     }
@@ -42,7 +49,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fs::remove_all(scratch());
     fs::create_directories(scratch());
     const std::string file = (scratch() / "prefs.db").string();
-    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    std::ofstream(file, std::ios::binary)
+        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     bool kept;
     {
         engine::SqlitePrefStore store(file);
@@ -57,7 +65,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     engine::SqlitePrefStore again(file);
     readEverything(again);
     if (kept && again.keepsProgress() &&
-        (again.getInt("Coins") != 7 || again.getString("name") != "fuzz" || again.getInt64("Big") != std::int64_t{1} << 40)) {
+        (again.getInt("Coins") != 7 || again.getString("name") != "fuzz" ||
+         again.getInt64("Big") != std::int64_t{1} << 40)) {
         std::abort();
     }
     return 0;

@@ -8,8 +8,10 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::string error;
-    auto script = engine::parseScript(std::string(reinterpret_cast<const char*>(data), size), "fuzz.script", error);
-    const bool named = error.rfind("fuzz.script:", 0) == 0 && error.find(": ", 12) != std::string::npos;
+    auto script = engine::parseScript(std::string(reinterpret_cast<const char*>(data), size),
+                                      "fuzz.script", error);
+    const bool named =
+        error.rfind("fuzz.script:", 0) == 0 && error.find(": ", 12) != std::string::npos;
     if (script ? !error.empty() : !named) std::abort();
     if (script) {
         for (const auto& action : script->actions) {

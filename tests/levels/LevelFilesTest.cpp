@@ -149,8 +149,8 @@ TEST(LevelLoader, SyntaxErrorsAndMissingFilesNameTheFile) {
 }
 
 // What the parser itself refuses names the field as well: a number beyond any range in
-// a level or the cars (the configuration's test has its own), a list far longer than a level needs, a
-// nesting too deep, a file too large.
+// a level or the cars (the configuration's test has its own), a list far longer than a level needs,
+// a nesting too deep, a file too large.
 TEST(ContentFiles, NumbersBeyondAnyRangeOverlongListsAndHugeFilesNameTheirPlace) {
     auto replaced = [](std::string text, const std::string& from, const std::string& to) {
         const std::size_t at = text.find(from);
@@ -160,25 +160,47 @@ TEST(ContentFiles, NumbersBeyondAnyRangeOverlongListsAndHugeFilesNameTheirPlace)
     const std::string level = baseLevel().dump();
     const std::string cars = content::readTextFile(kContent + "/cars.json");
     json longList = baseLevel();
-    for (int i = 0; i < 1001; ++i) longList["props"].push_back({{"kind", "tree"}, {"pos", {40, 0, 0}}});
+    for (int i = 0; i < 1001; ++i)
+        longList["props"].push_back({{"kind", "tree"}, {"pos", {40, 0, 0}}});
     std::string deep = std::string(40, '[') + std::string(40, ']');
     struct Case {
         const char* what;
         std::function<void()> load;
         std::string message;
     } cases[] = {
-        {"number in a level", [&] { content::parseLevel(replaced(level, "[2.5,0,10]", "[2.5,1e999,10]"), "fixture.json", kEnvelope); },
+        {"number in a level",
+         [&] {
+             content::parseLevel(replaced(level, "[2.5,0,10]", "[2.5,1e999,10]"), "fixture.json",
+                                 kEnvelope);
+         },
          "fixture.json: obstacles[0].pos[1]: 1e999 is beyond the range of a number"},
-        {"number in a field", [&] { content::parseLevel(replaced(level, "\"yaw\":0", "\"yaw\":-1e999"), "fixture.json", kEnvelope); },
+        {"number in a field",
+         [&] {
+             content::parseLevel(replaced(level, "\"yaw\":0", "\"yaw\":-1e999"), "fixture.json",
+                                 kEnvelope);
+         },
          "fixture.json: bay.yaw: -1e999 is beyond the range of a number"},
-        {"number in the cars", [&] { content::parseCars(replaced(cars, "\"price\": 0", "\"price\": 1e999"), "cars.json"); },
+        {"number in the cars",
+         [&] {
+             content::parseCars(replaced(cars, "\"price\": 0", "\"price\": 1e999"), "cars.json");
+         },
          "cars.json: cars[0].price: 1e999 is beyond the range of a number"},
-        {"a list too long", [&] { content::parseLevel(longList.dump(), "fixture.json", kEnvelope); },
+        {"a list too long",
+         [&] { content::parseLevel(longList.dump(), "fixture.json", kEnvelope); },
          "fixture.json: props: holds 1001 entries; at most 1000"},
-        {"nested too deep", [&] { content::parseLevel(replaced(level, "[0,0.7,10]", deep), "fixture.json", kEnvelope); },
-         "fixture.json: coins[0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0]: "
+        {"nested too deep",
+         [&] {
+             content::parseLevel(replaced(level, "[0,0.7,10]", deep), "fixture.json", kEnvelope);
+         },
+         "fixture.json: "
+         "coins[0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0]"
+         "[0][0][0]: "
          "nested deeper than 32 levels"},
-        {"a huge file", [&] { content::parseLevel(std::string(content::kMaxFileBytes + 1, ' '), "fixture.json", kEnvelope); },
+        {"a huge file",
+         [&] {
+             content::parseLevel(std::string(content::kMaxFileBytes + 1, ' '), "fixture.json",
+                                 kEnvelope);
+         },
          "fixture.json: is 8388609 bytes; a data file holds at most 8388608"},
     };
     for (const auto& c : cases) EXPECT_EQ(messageOf(c.load), c.message) << c.what;
@@ -204,13 +226,16 @@ TEST(CarLoader, BrokenCarFilesNameFileFieldAndReason) {
     } cases[] = {
         {"first car not free", [](json& d) { d["cars"][0]["price"] = 100; },
          "cars.json: cars[0].price: the first car is the free one; expected 0"},
-        {"three cars", [](json& d) { d["cars"].erase(3); }, "cars.json: cars: expected 4 cars, found 3"},
+        {"three cars", [](json& d) { d["cars"].erase(3); },
+         "cars.json: cars: expected 4 cars, found 3"},
         {"price beyond 64 bits", [](json& d) { d["cars"][1]["price"] = 18446744073709551615ull; },
          "cars.json: cars[1].price: 18446744073709551615 is out of range 0 to 1000000"},
         {"spec bar over 1", [](json& d) { d["cars"][2]["specs"]["brake"] = 1.5; },
          "cars.json: cars[2].specs.brake: 1.5 is out of range 0 to 1"},
-        {"turns wider than levels allow", [](json& d) { d["cars"][1]["handling"]["maxSteerAngle"] = 22; },
-         "cars.json: cars[1].handling.maxSteerAngle: the car turns on 6.44 m; levels need 5 m at most"},
+        {"turns wider than levels allow",
+         [](json& d) { d["cars"][1]["handling"]["maxSteerAngle"] = 22; },
+         "cars.json: cars[1].handling.maxSteerAngle: the car turns on 6.44 m; levels need 5 m at "
+         "most"},
     };
     std::string text = content::readTextFile(kContent + "/cars.json");
     for (const auto& c : cases) {

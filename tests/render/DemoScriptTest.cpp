@@ -72,7 +72,9 @@ TEST_F(DemoScriptTest, AClickOnAWidgetThePlayerCannotPressFailsTheRunWithTheReas
         const char* reason;
     } cases[] = {
         {[](Object& hud) { hud.find("NightButton")->setActive(false); }, "it is hidden"},
-        {[](Object& hud) { hud.find("NightButton")->getComponent<Button>()->setInteractable(false); },
+        {[](Object& hud) {
+             hud.find("NightButton")->getComponent<Button>()->setInteractable(false);
+         },
          "it is not interactable"},
         {[](Object& hud) {
              Object& cover = hud.engine().create("Backdrop", &hud);
@@ -94,7 +96,8 @@ TEST_F(DemoScriptTest, AClickOnAWidgetThePlayerCannotPressFailsTheRunWithTheReas
         ScriptPlayer player(std::move(*script), {});
         while (player.beforeFrame(engine())) engine().frame(kFrame);
         EXPECT_TRUE(player.failed()) << c.reason;
-        EXPECT_TRUE(log().contains(std::string("test.script:2: cannot click \"DemoHud/NightButton\": ") + c.reason))
+        EXPECT_TRUE(log().contains(
+            std::string("test.script:2: cannot click \"DemoHud/NightButton\": ") + c.reason))
             << testing::PrintToString(log().texts());
         EXPECT_FALSE(engine().findObject("Demo")->getComponent<DemoHud>()->night());
     }
@@ -106,7 +109,8 @@ TEST(ScriptParse, BadLinesNameTheFileLineAndProblem) {
         const char* error;
     } cases[] = {
         {"wait -1", "s:1: wait needs a number of seconds from 0 to 86400, not \"-1\""},
-        {"watch-ads soon", "s:1: watch-ads needs a number of seconds from 0 to 86400, not \"soon\""},
+        {"watch-ads soon",
+         "s:1: watch-ads needs a number of seconds from 0 to 86400, not \"soon\""},
         {"wait 1e300", "s:1: wait needs a number of seconds from 0 to 86400, not \"1e300\""},
         {"wait 40000000", "s:1: wait needs a number of seconds from 0 to 86400"},
         {"wait 0.1s", "s:1: wait needs a number of seconds from 0 to 86400, not \"0.1s\""},
@@ -114,7 +118,8 @@ TEST(ScriptParse, BadLinesNameTheFileLineAndProblem) {
         {"wait 1 2", "s:1: wait needs a number of seconds from 0 to 86400, not \"1 2\""},
         {"\n# note\npress Jump", "s:3: press needs a key name"},
         {"press Up Down", "s:1: press takes one key, not \"Up Down\""},
-        {"pointer 10 abc", "s:1: pointer needs X Y as two numbers of window pixels, not \"10 abc\""},
+        {"pointer 10 abc",
+         "s:1: pointer needs X Y as two numbers of window pixels, not \"10 abc\""},
         {"pointer 10 20 30", "s:1: pointer needs X Y as two numbers"},
         {"pointer 1e9 0", "s:1: pointer needs X Y as two numbers"},
         {"pointer \f", "s:1: pointer needs X Y in window pixels or a widget path"},
@@ -136,7 +141,8 @@ TEST(ScriptParse, BadLinesNameTheFileLineAndProblem) {
 TEST(ScriptParse, ADirectoryIsNoScript) {
     std::string error;
     EXPECT_FALSE(loadScript(std::filesystem::temp_directory_path(), error));
-    EXPECT_EQ(error, std::filesystem::temp_directory_path().string() + ": is a directory, not a script");
+    EXPECT_EQ(error,
+              std::filesystem::temp_directory_path().string() + ": is a directory, not a script");
 }
 
 TEST(ScriptParse, ActionsExpandIntoFramesAndPointerSteps) {
