@@ -73,6 +73,7 @@ struct FileState {
 // kill left behind.
 FileState readFile(const fs::path& file) {
     FileState out;
+    if (!fs::exists(file)) return {"ok", {}};  // killed before it made one
     sqlite3* db = nullptr;
     sqlite3_stmt* stmt = nullptr;
     if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
@@ -132,9 +133,9 @@ std::vector<Commit> commitsIn(const std::string& output) {
     return out;
 }
 
-// Starts the game with its output on a pipe; reads it until `seconds` have passed,
-// kills it, and returns everything it wrote.
-std::string runAndKill(const fs::path& dataDir, double seconds) {
+// Starts the game with its output on a pipe; reads it until `seconds` have passed or
+// what it wrote holds `until`, kills it, and returns everything it wrote.
+std::string runAndKill(const fs::path& dataDir, double seconds, const std::string& until = "") {
     int out[2];
     if (::pipe(out) != 0) return "";
     pid_t child = ::fork();
@@ -162,6 +163,7 @@ std::string runAndKill(const fs::path& dataDir, double seconds) {
         const ssize_t n = ::read(out[0], buf, sizeof buf);
         if (n <= 0) break;  // it ended by itself
         text.append(buf, static_cast<std::size_t>(n));
+        if (!until.empty() && text.find(until) != std::string::npos) break;
     }
     ::kill(child, SIGKILL);
     ::waitpid(child, nullptr, 0);
@@ -186,15 +188,20 @@ TEST(Durability, AKilledGameKeepsEveryAcknowledgedChangeAndASoundFile) {
     fs::create_directories(dir);
     const fs::path file = dir / "prefs.db";
     std::mt19937 random(static_cast<unsigned>(seed));
-    // Most runs end early, during the start-up page or the first coins of a level; one
-    // in four may run on past the level's end, where five keys change within a few
-    // frames, so that the game moves on through the levels.
-    std::uniform_real_distribution<double> shortRun(0.0, 0.45), longRun(0.05, 1.2);
+    // The first run goes from a fresh start to the end of the first level; how long
+    // that took sets the scale of the others (a sanitizer build is several times
+    // slower). Most of them end early, during the start-up page or the first coins of a
+    // level; one in four may run on past the level's end, where several keys change
+    // within a few frames, so that the game moves on through the levels.
+    const auto started = std::chrono::steady_clock::now();
+    const std::string firstRun = runAndKill(dir, 120, "Unlocks = 1");
+    const double level = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    std::uniform_real_distribution<double> shortRun(0.0, 0.45 * level), longRun(0.05, 1.3 * level);
     Saved acknowledged;
     long kept = 0, inFlightKept = 0, inFlightLost = 0;
     for (long i = 0; i < kills; ++i) {
-        const double seconds = i % 4 == 3 ? longRun(random) : shortRun(random);
-        const std::string output = runAndKill(dir, seconds);
+        const double seconds = i == 0 ? level : i % 4 == 3 ? longRun(random) : shortRun(random);
+        const std::string output = i == 0 ? firstRun : runAndKill(dir, seconds);
         SCOPED_TRACE("seed " + std::to_string(seed) + ", kill " + std::to_string(i) + " after " +
                      std::to_string(seconds) + " s");
         ASSERT_EQ(output.find("[error]"), std::string::npos) << output;
