@@ -133,9 +133,11 @@ std::vector<Commit> commitsIn(const std::string& output) {
     return out;
 }
 
-// Starts the game with its output on a pipe; reads it until `seconds` have passed or
-// what it wrote holds `until`, kills it, and returns everything it wrote.
-std::string runAndKill(const fs::path& dataDir, double seconds, const std::string& until = "") {
+// Starts the game with its output on a pipe; reads it until `seconds` have passed, or
+// `thenSeconds` after what it wrote holds `until`; kills it, and returns everything it
+// wrote.
+std::string runAndKill(const fs::path& dataDir, double seconds, const std::string& until = "",
+                       double thenSeconds = 0) {
     int out[2];
     if (::pipe(out) != 0) return "";
     pid_t child = ::fork();
@@ -153,7 +155,8 @@ std::string runAndKill(const fs::path& dataDir, double seconds, const std::strin
     ::close(out[1]);
     std::string text;
     char buf[4096];
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    bool seen = false;
     for (;;) {
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
             deadline - std::chrono::steady_clock::now());
@@ -163,7 +166,10 @@ std::string runAndKill(const fs::path& dataDir, double seconds, const std::strin
         const ssize_t n = ::read(out[0], buf, sizeof buf);
         if (n <= 0) break;  // it ended by itself
         text.append(buf, static_cast<std::size_t>(n));
-        if (!until.empty() && text.find(until) != std::string::npos) break;
+        if (!seen && !until.empty() && text.find(until) != std::string::npos) {
+            seen = true;
+            deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(thenSeconds);
+        }
     }
     ::kill(child, SIGKILL);
     ::waitpid(child, nullptr, 0);
@@ -191,17 +197,22 @@ TEST(Durability, AKilledGameKeepsEveryAcknowledgedChangeAndASoundFile) {
     // The first run goes from a fresh start to the end of the first level; how long
     // that took sets the scale of the others (a sanitizer build is several times
     // slower). Most of them end early, during the start-up page or the first coins of a
-    // level; one in four may run on past the level's end, where several keys change
-    // within a few frames, so that the game moves on through the levels.
+    // level. One in eight runs on to the level's end, where several keys change within a
+    // few frames, and is killed a moment after the game starts saving the advance, so
+    // that the kills reach that moment and the game moves on through its levels.
+    const std::string advance = "Unlocks = ";
     const auto started = std::chrono::steady_clock::now();
-    const std::string firstRun = runAndKill(dir, 120, "Unlocks = 1");
+    const std::string firstRun = runAndKill(dir, 120, advance);
     const double level = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    std::uniform_real_distribution<double> shortRun(0.0, 0.45 * level), longRun(0.05, 1.3 * level);
+    std::uniform_real_distribution<double> shortRun(0.0, 0.35 * level), afterAdvance(0.0, 0.15 * level);
     Saved acknowledged;
-    long kept = 0, inFlightKept = 0, inFlightLost = 0;
+    long kept = 0, inFlightKept = 0, inFlightLost = 0, advances = 0;
     for (long i = 0; i < kills; ++i) {
-        const double seconds = i == 0 ? level : i % 4 == 3 ? longRun(random) : shortRun(random);
-        const std::string output = i == 0 ? firstRun : runAndKill(dir, seconds);
+        const bool toTheEnd = i % 8 == 0;
+        const double seconds = toTheEnd ? afterAdvance(random) : shortRun(random);
+        const std::string output = i == 0 ? firstRun
+                                   : toTheEnd ? runAndKill(dir, 3 * level, advance, seconds)
+                                              : runAndKill(dir, seconds);
         SCOPED_TRACE("seed " + std::to_string(seed) + ", kill " + std::to_string(i) + " after " +
                      std::to_string(seconds) + " s");
         ASSERT_EQ(output.find("[error]"), std::string::npos) << output;
@@ -212,6 +223,7 @@ TEST(Durability, AKilledGameKeepsEveryAcknowledgedChangeAndASoundFile) {
             if (c.kept) {
                 applyCommit(acknowledged, c);
                 ++kept;
+                for (const auto& set : c.sets) advances += set.first.ends_with("Unlocks");
             } else {
                 inFlight = c;
             }
@@ -235,8 +247,8 @@ TEST(Durability, AKilledGameKeepsEveryAcknowledgedChangeAndASoundFile) {
         "not)\n",
         kills, kept, inFlightKept + inFlightLost, inFlightKept, inFlightLost);
     std::printf("saved game at the end: %s\n", describe(acknowledged).c_str());
-    EXPECT_GT(std::stol(acknowledged.count("Unlocks") ? acknowledged.at("Unlocks") : "0"), 3)
-        << "the game moved on through the levels between the kills";
+    std::printf("%ld levels passed between the kills\n", advances);
+    EXPECT_GE(advances, kills / 20) << "the game moved on through its levels between the kills";
     fs::remove_all(dir);
 }
 
