@@ -1,7 +1,7 @@
 #include "engine/app/Script.h"
 
-#include <charconv>
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -78,13 +78,20 @@ std::optional<Script> parseScript(const std::string& text, const std::string& na
         if (word == "wait" || word == "watch-ads") {
             std::optional<double> seconds = args.size() == 1 ? numberIn(args[0]) : std::nullopt;
             if (!seconds || *seconds < 0 || *seconds > kMaxWaitSeconds) {
-                return fail(word + " needs a number of seconds from 0 to " + std::to_string(int(kMaxWaitSeconds)) + given());
+                return fail(word + " needs a number of seconds from 0 to " +
+                            std::to_string(int(kMaxWaitSeconds)) + given());
             }
             a.frames = static_cast<int>(std::lround(*seconds * kFramesPerSecond));
             add(word == "wait" ? K::WaitFrames : K::WatchAds);
         } else if (word == "press" || word == "release" || word == "tap") {
             std::optional<Key> key = args.empty() ? std::nullopt : keyNamed(args[0]);
-            if (!key) return fail(word + " needs a key name (Up, Down, Left, Right, a letter A to Z, Num0 to Num9, Space, Tab, LeftShift, RightShift, LeftCtrl, RightCtrl, Escape, Enter, F11, F12, PadA, PadB, PadX, PadY, PadLB, PadRB, PadBack, PadStart, PadUp, PadDown, PadLeft, PadRight)" + given());
+            if (!key)
+                return fail(word +
+                            " needs a key name (Up, Down, Left, Right, a letter A to Z, Num0 to "
+                            "Num9, Space, Tab, LeftShift, RightShift, LeftCtrl, RightCtrl, Escape, "
+                            "Enter, F11, F12, PadA, PadB, PadX, PadY, PadLB, PadRB, PadBack, "
+                            "PadStart, PadUp, PadDown, PadLeft, PadRight)" +
+                            given());
             if (args.size() > 1) return fail(word + " takes one key" + given());
             a.key = *key;
             add(word == "release" ? K::Release : K::Press);
@@ -108,14 +115,17 @@ std::optional<Script> parseScript(const std::string& text, const std::string& na
                 a.text = rest;
                 add(K::PointerToWidget);
             }
-        } else if (word == "pointer-down" || word == "pointer-up" || word == "click-ad-close" || word == "quit") {
+        } else if (word == "pointer-down" || word == "pointer-up" || word == "click-ad-close" ||
+                   word == "quit") {
             if (!rest.empty()) return fail(word + " takes nothing after it" + given());
             if (word == "click-ad-close") {
                 a.overlay = OverlayTarget::AdClose;
                 add(K::PointerToOverlay);
                 addClick();
             } else {
-                add(word == "pointer-down" ? K::PointerDown : word == "pointer-up" ? K::PointerUp : K::Quit);
+                add(word == "pointer-down" ? K::PointerDown
+                    : word == "pointer-up" ? K::PointerUp
+                                           : K::Quit);
             }
         } else if (word == "click") {
             if (rest.empty()) return fail("click needs a widget path");
@@ -125,8 +135,10 @@ std::optional<Script> parseScript(const std::string& text, const std::string& na
             a.mustBeClickable = false;
             addClick();
         } else if (word == "consent") {
-            if (rest != "accept" && rest != "reject") return fail("consent needs accept or reject" + given());
-            a.overlay = rest == "accept" ? OverlayTarget::ConsentAccept : OverlayTarget::ConsentReject;
+            if (rest != "accept" && rest != "reject")
+                return fail("consent needs accept or reject" + given());
+            a.overlay =
+                rest == "accept" ? OverlayTarget::ConsentAccept : OverlayTarget::ConsentReject;
             add(K::PointerToOverlay);
             addClick();
         } else if (word == "type") {

@@ -168,7 +168,8 @@ std::string runAndKill(const fs::path& dataDir, double seconds, const std::strin
         text.append(buf, static_cast<std::size_t>(n));
         if (!seen && !until.empty() && text.find(until) != std::string::npos) {
             seen = true;
-            deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(thenSeconds);
+            deadline =
+                std::chrono::steady_clock::now() + std::chrono::duration<double>(thenSeconds);
         }
     }
     ::kill(child, SIGKILL);
@@ -203,14 +204,16 @@ TEST(Durability, AKilledGameKeepsEveryAcknowledgedChangeAndASoundFile) {
     const std::string advance = "Unlocks = ";
     const auto started = std::chrono::steady_clock::now();
     const std::string firstRun = runAndKill(dir, 120, advance);
-    const double level = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    std::uniform_real_distribution<double> shortRun(0.0, 0.35 * level), afterAdvance(0.0, 0.15 * level);
+    const double level =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    std::uniform_real_distribution<double> shortRun(0.0, 0.35 * level),
+        afterAdvance(0.0, 0.15 * level);
     Saved acknowledged;
     long kept = 0, inFlightKept = 0, inFlightLost = 0, advances = 0;
     for (long i = 0; i < kills; ++i) {
         const bool toTheEnd = i % 8 == 0;
         const double seconds = toTheEnd ? afterAdvance(random) : shortRun(random);
-        const std::string output = i == 0 ? firstRun
+        const std::string output = i == 0     ? firstRun
                                    : toTheEnd ? runAndKill(dir, 3 * level, advance, seconds)
                                               : runAndKill(dir, seconds);
         SCOPED_TRACE("seed " + std::to_string(seed) + ", kill " + std::to_string(i) + " after " +
