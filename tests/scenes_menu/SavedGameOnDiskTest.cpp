@@ -106,11 +106,6 @@ TEST_F(SavedGameOnDiskTest, EachEditedValueIsReadSanelyAndSaysSo) {
         manager().Win();  // no hits: +3
         return std::to_string(coin_bank::balance());
     };
-    auto withinTheCap = [cap] {
-        const long long shown = std::stoll(manager().coinText->text);
-        return shown >= 0 && shown <= cap ? std::string("within 0..cap")
-                                          : "shows " + manager().coinText->text;
-    };
     auto levelPlayed = [] {
         return std::to_string(levelShown()) + " stored " +
                std::to_string(Prefs::getInt(keys::CurrentLevel));
@@ -137,7 +132,7 @@ TEST_F(SavedGameOnDiskTest, EachEditedValueIsReadSanelyAndSaysSo) {
         std::string shows;
         std::string logs;  // empty: nothing asked of the log
     } cases[] = {
-        {"Coins", "3000000000", modes::ClassicScene, withinTheCap, "within 0..cap", ""},
+        {"Coins", "3000000000", modes::ClassicScene, coinsShown, std::to_string(cap), ""},
         {"Coins", "-50", modes::ClassicScene, coinsShown, "0", ""},
         {"Coins", "-50", modes::ClassicScene, coinsAfterAWin, "3", ""},
         {"Coins", "999999999", modes::ClassicScene, coinsAfterAWin, std::to_string(cap), ""},
