@@ -27,6 +27,11 @@ struct MeshShape {
     // Plane: side of the cells it is cut into, in metres. Lighting is worked out at the
     // corners, so a ground lit by lamps needs small cells to show their pools of light.
     float cellSize = 5.0f;
+    // Box and Plane: texture coordinates in metres instead of 0..1 on every face, so that
+    // one material (its tiling is then tiles per metre) fits boxes of any size: the
+    // windows of a facade keep their size on a wide front and a narrow side alike. On a
+    // box's sides v runs up from the bottom edge, so rows of a texture sit on the ground.
+    bool uvInMetres = false;
     bool operator==(const MeshShape&) const = default;
 };
 

@@ -15,12 +15,16 @@ void MeshBuilder::addTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c)
 }
 
 void MeshBuilder::addQuad(const Ogre::Vector3& a, const Ogre::Vector3& b, const Ogre::Vector3& c,
-                          const Ogre::Vector3& d) {
+                          const Ogre::Vector3& d, bool metres) {
     Ogre::Vector3 n = (b - a).crossProduct(d - a).normalisedCopy();
-    std::uint32_t i0 = addVertex(a, n, {0, 1});
-    std::uint32_t i1 = addVertex(b, n, {1, 1});
-    std::uint32_t i2 = addVertex(c, n, {1, 0});
-    std::uint32_t i3 = addVertex(d, n, {0, 0});
+    // 0..1, or metres with v = 0 along the bottom edge a-b and negative upwards, so that
+    // a texture's bottom row sits on that edge whatever the face's height.
+    const float w = metres ? a.distance(b) : 1.0f, h = metres ? a.distance(d) : 1.0f;
+    const float v0 = metres ? 0.0f : 1.0f;
+    std::uint32_t i0 = addVertex(a, n, {0, v0});
+    std::uint32_t i1 = addVertex(b, n, {w, v0});
+    std::uint32_t i2 = addVertex(c, n, {w, v0 - h});
+    std::uint32_t i3 = addVertex(d, n, {0, v0 - h});
     addTriangle(i0, i1, i2);
     addTriangle(i0, i2, i3);
 }

@@ -13,8 +13,10 @@ class MeshBuilder {
 public:
     std::uint32_t addVertex(const Ogre::Vector3& position, const Ogre::Vector3& normal, const Ogre::Vector2& uv);
     void addTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c);
-    // A flat quad, corners counter-clockwise seen from the front, uv 0..1.
-    void addQuad(const Ogre::Vector3& a, const Ogre::Vector3& b, const Ogre::Vector3& c, const Ogre::Vector3& d);
+    // A flat quad, corners counter-clockwise seen from the front, uv 0..1; with `metres`,
+    // u runs from a to b and v from d up to a in metres (a and b on the bottom edge).
+    void addQuad(const Ogre::Vector3& a, const Ogre::Vector3& b, const Ogre::Vector3& c, const Ogre::Vector3& d,
+                 bool metres = false);
     bool empty() const { return indices_.empty(); }
 
     // Creates (or replaces) the mesh `name` in the default resource group.

@@ -16,13 +16,13 @@ using Ogre::Vector3;
 
 // Meshes are built in Ogre's space (z mirrored, see OgreConvert.h); only the ramp is
 // not symmetric in z, so it rises towards Ogre's -z.
-void box(MeshBuilder& b, Vector3 h) {
-    b.addQuad({h.x, -h.y, h.z}, {h.x, -h.y, -h.z}, {h.x, h.y, -h.z}, {h.x, h.y, h.z});
-    b.addQuad({-h.x, -h.y, -h.z}, {-h.x, -h.y, h.z}, {-h.x, h.y, h.z}, {-h.x, h.y, -h.z});
-    b.addQuad({-h.x, h.y, h.z}, {h.x, h.y, h.z}, {h.x, h.y, -h.z}, {-h.x, h.y, -h.z});
-    b.addQuad({-h.x, -h.y, -h.z}, {h.x, -h.y, -h.z}, {h.x, -h.y, h.z}, {-h.x, -h.y, h.z});
-    b.addQuad({-h.x, -h.y, h.z}, {h.x, -h.y, h.z}, {h.x, h.y, h.z}, {-h.x, h.y, h.z});
-    b.addQuad({h.x, -h.y, -h.z}, {-h.x, -h.y, -h.z}, {-h.x, h.y, -h.z}, {h.x, h.y, -h.z});
+void box(MeshBuilder& b, Vector3 h, bool metres) {
+    b.addQuad({h.x, -h.y, h.z}, {h.x, -h.y, -h.z}, {h.x, h.y, -h.z}, {h.x, h.y, h.z}, metres);
+    b.addQuad({-h.x, -h.y, -h.z}, {-h.x, -h.y, h.z}, {-h.x, h.y, h.z}, {-h.x, h.y, -h.z}, metres);
+    b.addQuad({-h.x, h.y, h.z}, {h.x, h.y, h.z}, {h.x, h.y, -h.z}, {-h.x, h.y, -h.z}, metres);
+    b.addQuad({-h.x, -h.y, -h.z}, {h.x, -h.y, -h.z}, {h.x, -h.y, h.z}, {-h.x, -h.y, h.z}, metres);
+    b.addQuad({-h.x, -h.y, h.z}, {h.x, -h.y, h.z}, {h.x, h.y, h.z}, {-h.x, h.y, h.z}, metres);
+    b.addQuad({h.x, -h.y, -h.z}, {-h.x, -h.y, -h.z}, {-h.x, h.y, -h.z}, {h.x, h.y, -h.z}, metres);
 }
 
 // Box whose top face is `taper` smaller than its base (share of each dimension).
@@ -107,14 +107,15 @@ void sphere(MeshBuilder& b, float radius, int segments) {
 
 // Subdivided so per-vertex fog and lighting stay smooth over a large ground; a ground
 // under lamps asks for small cells (a 5 m cell smears the pool of light away).
-void plane(MeshBuilder& b, float sizeX, float sizeZ, float cellSize) {
+void plane(MeshBuilder& b, float sizeX, float sizeZ, float cellSize, bool metres) {
     const float cell = std::max(cellSize, 0.5f);
     auto cells = [cell](float size) { return std::clamp(int(std::ceil(size / cell)), 1, 32); };
     int sx = cells(sizeX), sz = cells(sizeZ);
+    const float u = metres ? sizeX : 1.0f, v = metres ? sizeZ : 1.0f;
     for (int z = 0; z <= sz; ++z) {
         for (int x = 0; x <= sx; ++x) {
             float fx = float(x) / sx, fz = float(z) / sz;
-            b.addVertex({(fx - 0.5f) * sizeX, 0, (0.5f - fz) * sizeZ}, Vector3::UNIT_Y, {fx, 1 - fz});
+            b.addVertex({(fx - 0.5f) * sizeX, 0, (0.5f - fz) * sizeZ}, Vector3::UNIT_Y, {fx * u, (1 - fz) * v});
         }
     }
     std::uint32_t row = std::uint32_t(sx + 1);
@@ -144,8 +145,8 @@ void ramp(MeshBuilder& b, Vector3 h) {
 
 std::string keyOf(const MeshShape& s) {
     char key[128];
-    std::snprintf(key, sizeof key, "shape/%d/%.4g/%.4g/%.4g/%.4g/%d/%.3g", int(s.kind), s.size.x, s.size.y,
-                  s.size.z, s.taper, s.segments, s.cellSize);
+    std::snprintf(key, sizeof key, "shape/%d/%.4g/%.4g/%.4g/%.4g/%d/%.3g%s", int(s.kind), s.size.x, s.size.y,
+                  s.size.z, s.taper, s.segments, s.cellSize, s.uvInMetres ? "/m" : "");
     return key;
 }
 
@@ -158,12 +159,12 @@ const std::string& ShapeMeshes::meshFor(const MeshShape& shape) {
     Vector3 half(shape.size.x / 2, shape.size.y / 2, shape.size.z / 2);
     int segments = std::clamp(shape.segments, 3, 128);
     switch (shape.kind) {
-    case MeshKind::Box: box(b, half); break;
+    case MeshKind::Box: box(b, half, shape.uvInMetres); break;
     case MeshKind::Frustum: frustum(b, half, shape.taper); break;
     case MeshKind::Cylinder: cylinder(b, half.x, shape.size.y, segments); break;
     case MeshKind::Cone: cone(b, half.x, shape.size.y, segments); break;
     case MeshKind::Sphere: sphere(b, half.x, segments); break;
-    case MeshKind::Plane: plane(b, shape.size.x, shape.size.z, shape.cellSize); break;
+    case MeshKind::Plane: plane(b, shape.size.x, shape.size.z, shape.cellSize, shape.uvInMetres); break;
     case MeshKind::Ramp: ramp(b, half); break;
     }
     b.build(key);
