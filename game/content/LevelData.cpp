@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "game/content/JsonReader.h"
+#include "game/content/LevelFields.h"
 #include "game/content/LevelValidation.h"
 
 namespace content {
@@ -12,7 +13,7 @@ namespace content {
 using engine::Vec3;
 using nlohmann::json;
 
-namespace {
+namespace level_fields {
 
 constexpr float kWorld = 1000;  // coordinate limit, metres
 constexpr float kMaxSize = 500;
@@ -217,14 +218,29 @@ std::vector<Waypoint> route(JsonReader& r) {
     return out;
 }
 
-template <class T, class Parse>
-std::vector<T> listOf(JsonReader& r, std::string_view key, Parse parse) {
-    std::vector<T> out;
-    for (auto& item : r.objects(key)) out.push_back(parse(item));
-    return out;
+Vec3 coin(const json& value, const std::string& file, const std::string& path) {
+    if (!value.is_array() || value.size() != 3) failAt(file, path, "expected 3 numbers");
+    return {numberAt(value[0], -kWorld, kWorld, file, path + "[0]"),
+            numberAt(value[1], -kWorld, kWorld, file, path + "[1]"),
+            numberAt(value[2], -kWorld, kWorld, file, path + "[2]")};
 }
 
-}  // namespace
+void sharedFields(JsonReader& r, LevelData& level, const CarEnvelope& car) {
+    level.start = pose(r.object("start"));
+    level.bay = bay(r.object("bay"));
+    level.parkTrigger = parkTriggerFor(level.bay, car);
+    level.walls = listOf<Wall>(r, "walls", wall);
+    level.obstacles = listOf<Obstacle>(r, "obstacles", obstacle);
+    level.barriers = listOf<TicketBarrier>(r, "barriers", ticketBarrier);
+    level.props = listOf<Prop>(r, "props", prop);
+    level.ramps = listOf<Ramp>(r, "ramps", ramp);
+    level.decks = listOf<Deck>(r, "decks", deck);
+    level.route = route(r);
+}
+
+}  // namespace level_fields
+
+using namespace level_fields;
 
 Box parkTriggerFor(const Bay& bay, const CarEnvelope& car) {
     float innerWidth = bay.size.x - bay.lines.width;
@@ -260,28 +276,15 @@ LevelData parseLevel(const std::string& text, const std::string& file, const Car
     level.ground = ground(r.object("ground"));
     level.night = r.flag("night", false);
     if (r.has("tutorial")) level.tutorial = tutorial(r.object("tutorial"));
-    level.start = pose(r.object("start"));
-    level.bay = bay(r.object("bay"));
-    level.parkTrigger = parkTriggerFor(level.bay, car);
-    level.walls = listOf<Wall>(r, "walls", wall);
-    level.obstacles = listOf<Obstacle>(r, "obstacles", obstacle);
-    level.barriers = listOf<TicketBarrier>(r, "barriers", ticketBarrier);
+    sharedFields(r, level, car);
     const json& coins = r.array("coins");
     for (std::size_t i = 0; i < coins.size(); ++i) {
-        std::string path = "coins[" + std::to_string(i) + "]";
-        if (!coins[i].is_array() || coins[i].size() != 3) failAt(file, path, "expected 3 numbers");
-        level.coins.push_back({numberAt(coins[i][0], -kWorld, kWorld, file, path + "[0]"),
-                               numberAt(coins[i][1], -kWorld, kWorld, file, path + "[1]"),
-                               numberAt(coins[i][2], -kWorld, kWorld, file, path + "[2]")});
+        level.coins.push_back(coin(coins[i], file, "coins[" + std::to_string(i) + "]"));
     }
     level.zones = listOf<Zone>(r, "zones", zone);
     for (const Wall& w : level.walls) {
         if (w.sideWall) level.zones.push_back({"sideWall", sideWallZoneFor(w)});
     }
-    level.props = listOf<Prop>(r, "props", prop);
-    level.ramps = listOf<Ramp>(r, "ramps", ramp);
-    level.decks = listOf<Deck>(r, "decks", deck);
-    level.route = route(r);
     r.finish();
     return level;
 }

@@ -5,98 +5,13 @@
 #include <limits>
 
 #include "game/content/JsonReader.h"
+#include "game/content/RouteGeometry.h"
 
 namespace content {
 
 namespace {
 
-constexpr float kRadToDeg = 180.0f / engine::kPi;
-
-struct P {
-    float x = 0, z = 0;
-    P operator-(P o) const { return {x - o.x, z - o.z}; }
-    P operator+(P o) const { return {x + o.x, z + o.z}; }
-    P operator*(float s) const { return {x * s, z * s}; }
-    float dot(P o) const { return x * o.x + z * o.z; }
-    float length() const { return std::hypot(x, z); }
-};
-
-// The footprint of a box on the ground, in the box's own frame.
-struct Rect {
-    P centre;
-    float yaw = 0;  // degrees
-    float halfAcross = 0, halfAlong = 0;
-
-    P local(P p) const {
-        float r = yaw * engine::kDegToRad;
-        P d = p - centre;
-        return {d.x * std::cos(r) - d.z * std::sin(r), d.x * std::sin(r) + d.z * std::cos(r)};
-    }
-    P world(P l) const {
-        float r = yaw * engine::kDegToRad;
-        return centre + P{std::cos(r), -std::sin(r)} * l.x + P{std::sin(r), std::cos(r)} * l.z;
-    }
-    bool contains(P p) const {
-        P l = local(p);
-        return std::abs(l.x) <= halfAcross && std::abs(l.z) <= halfAlong;
-    }
-};
-
-Rect footprint(const Box& b) { return {{b.pos.x, b.pos.z}, b.yaw, b.size.x / 2, b.size.z / 2}; }
-
-float pointSegment(P p, P a, P b) {
-    P ab = b - a;
-    float len2 = ab.dot(ab);
-    float t = len2 > 0 ? std::clamp((p - a).dot(ab) / len2, 0.0f, 1.0f) : 0.0f;
-    return (p - (a + ab * t)).length();
-}
-
-// Distance between a segment and a rectangle, 0 when they touch.
-float segmentRect(P a, P b, const Rect& r) {
-    P la = r.local(a), lb = r.local(b);
-    // Clip the segment against the box (Liang-Barsky): any part inside means contact.
-    float t0 = 0, t1 = 1;
-    P d = lb - la;
-    auto clip = [&](float p, float q) {
-        if (p == 0) return q >= 0;
-        float t = q / p;
-        if (p < 0) t0 = std::max(t0, t);
-        else t1 = std::min(t1, t);
-        return t0 <= t1;
-    };
-    if (clip(-d.x, la.x + r.halfAcross) && clip(d.x, r.halfAcross - la.x) &&
-        clip(-d.z, la.z + r.halfAlong) && clip(d.z, r.halfAlong - la.z)) {
-        return 0;
-    }
-    auto toBox = [&](P l) {
-        float dx = std::max(std::abs(l.x) - r.halfAcross, 0.0f);
-        float dz = std::max(std::abs(l.z) - r.halfAlong, 0.0f);
-        return std::hypot(dx, dz);
-    };
-    float best = std::min(toBox(la), toBox(lb));
-    for (float sx : {-1.0f, 1.0f}) {
-        for (float sz : {-1.0f, 1.0f}) {
-            best = std::min(best, pointSegment({sx * r.halfAcross, sz * r.halfAlong}, la, lb));
-        }
-    }
-    return best;
-}
-
-float rectRect(const Rect& a, const Rect& b) {
-    if (a.contains(b.centre) || b.contains(a.centre)) return 0;
-    P c[4] = {a.world({-a.halfAcross, -a.halfAlong}), a.world({a.halfAcross, -a.halfAlong}),
-              a.world({a.halfAcross, a.halfAlong}), a.world({-a.halfAcross, a.halfAlong})};
-    float best = std::numeric_limits<float>::max();
-    for (int i = 0; i < 4; ++i) best = std::min(best, segmentRect(c[i], c[(i + 1) % 4], b));
-    return best;
-}
-
-float wrapDegrees(float d) {
-    d = std::fmod(d, 360.0f);
-    if (d > 180) d -= 360;
-    if (d <= -180) d += 360;
-    return d;
-}
+using namespace route_geometry;
 
 // A solid thing the car must keep clear of, with the field that placed it.
 struct Solid {
@@ -108,7 +23,7 @@ std::string index(std::string_view list, std::size_t i) {
     return std::string(list) + "[" + std::to_string(i) + "]";
 }
 
-std::vector<Solid> solidsOf(const LevelData& level) {
+std::vector<Solid> solidsOf(const LevelData& level, const std::vector<NamedSolid>& shared) {
     std::vector<Solid> out;
     for (std::size_t i = 0; i < level.walls.size(); ++i) {
         const Wall& w = level.walls[i];
@@ -128,30 +43,14 @@ std::vector<Solid> solidsOf(const LevelData& level) {
             out.push_back({index("zones", i), footprint(level.zones[i].box)});
         }
     }
+    for (const NamedSolid& s : shared) out.push_back({s.name, footprint(s.box)});
     return out;
 }
 
-// The route as segments with the car's heading on each.
-struct Segment {
-    P a, b;
-    bool reverse = false;
-    float heading = 0;  // car heading in degrees
-    float length = 0;
-};
-
 class Checker {
 public:
-    Checker(const LevelData& level, const CarEnvelope& car) : level_(level), car_(car) {
-        const auto& r = level.route;
-        for (std::size_t i = 1; i < r.size(); ++i) {
-            Segment s{{r[i - 1].x, r[i - 1].z}, {r[i].x, r[i].z}, r[i].drive == Drive::reverse};
-            P d = s.b - s.a;
-            s.length = d.length();
-            float motion = std::atan2(d.x, d.z) * kRadToDeg;
-            s.heading = wrapDegrees(s.reverse ? motion + 180 : motion);
-            segments_.push_back(s);
-        }
-    }
+    Checker(const LevelData& level, const CarEnvelope& car, const std::vector<NamedSolid>& shared)
+        : level_(level), car_(car), solids_(solidsOf(level, shared)), segments_(segmentsOf(level.route)) {}
 
     void run() {
         checkBay();
@@ -253,7 +152,7 @@ private:
                                      " degrees off the bay; at most 15");
         }
         Rect car{end, segments_.back().heading, car_.halfWidth, car_.halfLength};
-        for (const Solid& s : solidsOf(level_)) {
+        for (const Solid& s : solids_) {
             if (rectRect(car, s.rect) < kParkMargin) {
                 fail(s.path, "touches the parked car at the end of the route");
             }
@@ -272,7 +171,7 @@ private:
 
     void checkClearance() const {
         float keep = car_.halfWidth + kRouteClearance;
-        for (const Solid& s : solidsOf(level_)) {
+        for (const Solid& s : solids_) {
             for (std::size_t i = 0; i < segments_.size(); ++i) {
                 float d = segmentRect(segments_[i].a, segments_[i].b, s.rect);
                 if (d < keep) {
@@ -343,11 +242,14 @@ private:
 
     const LevelData& level_;
     const CarEnvelope& car_;
+    std::vector<Solid> solids_;
     std::vector<Segment> segments_;
 };
 
 }  // namespace
 
-void validateLevel(const LevelData& level, const CarEnvelope& car) { Checker(level, car).run(); }
+void validateLevel(const LevelData& level, const CarEnvelope& car, const std::vector<NamedSolid>& shared) {
+    Checker(level, car, shared).run();
+}
 
 }  // namespace content

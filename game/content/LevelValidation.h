@@ -19,6 +19,14 @@ inline constexpr float kMaxWaypointGap = 8.0f;
 inline constexpr float kTurnLookahead = 25.0f;    // route length searched after a turn zone
 inline constexpr float kTurnDegrees = 45.0f;      // heading change that counts as the turn
 
-void validateLevel(const LevelData& level, const CarEnvelope& car);
+// A solid box that several levels share (the City's town), named for messages.
+struct NamedSolid {
+    std::string name;
+    Box box;
+};
+
+// `shared` solids are kept clear of as the level's own are.
+void validateLevel(const LevelData& level, const CarEnvelope& car,
+                   const std::vector<NamedSolid>& shared = {});
 
 }  // namespace content
