@@ -10,6 +10,7 @@ is swept with the largest car's footprint along the exact path, so that the rout
 Conventions as in content/README.md: metres, degrees, +Y up, yaw 0 faces +Z, yaw 90 faces
 +X; a right turn raises the yaw. Run: python3 tools/make_levels.py
 """
+import bisect
 import json
 import math
 import os
@@ -343,9 +344,11 @@ class Level:
             forward = 1.0 if (b[0] - a[0]) * fx + (b[1] - a[1]) * fz >= 0 else -1.0
             k = math.radians(b[2] - a[2]) / ds * forward if ds > 0 else 0.0
             raw.append(math.degrees(math.atan(REAR_TO_CENTRE * k)))
+        # The samples within LAG_REACH of each, found by arc length (which only grows).
+        s = [p[4] for p in path]
         lags = []
-        for i, p in enumerate(path):
-            near = [raw[j] for j in range(len(path)) if abs(path[j][4] - p[4]) <= LAG_REACH]
+        for i in range(len(path)):
+            near = raw[bisect.bisect_left(s, s[i] - LAG_REACH):bisect.bisect_right(s, s[i] + LAG_REACH)]
             lags.append(max(near, key=abs) if near else 0.0)
         return lags
 
