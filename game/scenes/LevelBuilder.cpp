@@ -10,6 +10,7 @@
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/SphereCollider.h"
 #include "game/scenes/LevelGameplay.h"
+#include "game/scenes/LevelParts.h"
 #include "game/scenes/LevelObstacles.h"
 #include "game/scenes/ParkingBayWatcher.h"
 #include "game/scenes/SceneShapes.h"
@@ -21,9 +22,11 @@ using engine::Quat;
 using engine::Vec3;
 using namespace scene_shapes;
 
-namespace {
+namespace level_parts {
 
+namespace {
 constexpr float kPaintHeight = 0.01f;
+}  // namespace
 
 void buildGround(Object& root, const content::Ground& ground, bool night, const ScenePalette& palette) {
     Object& o = child(root, "Ground", ground.pos);
@@ -73,12 +76,15 @@ void buildWalls(Object& root, const std::vector<content::Wall>& walls, const Sce
     }
 }
 
-void buildZones(Object& root, const std::vector<content::Zone>& zones) {
+std::vector<Object*> buildZones(Object& root, const std::vector<content::Zone>& zones) {
+    std::vector<Object*> built;
     for (std::size_t i = 0; i < zones.size(); ++i) {
         Object& o = boxObject(root, zones[i].tag + "Zone" + std::to_string(i), zones[i].box);
         o.tag = zones[i].tag;
         trigger(o, zones[i].box.size);
+        built.push_back(&o);
     }
+    return built;
 }
 
 void buildCoins(Object& root, const std::vector<Vec3>& coins, const ScenePalette& palette) {
@@ -190,7 +196,26 @@ void buildDecks(Object& root, const std::vector<content::Deck>& decks, const Sce
     }
 }
 
-}  // namespace
+Object& buildStartMarker(Object& root, const content::Pose& start) {
+    Object& marker = child(root, "StartPosition", start.pos);
+    marker.transform().setLocalRotation(Quat::yawDegrees(start.yaw));
+    return marker;
+}
+
+Object& buildConfetti(Object& root, const content::Bay& bay) {
+    Object& confetti = child(root, "Confetti", bay.pos + Vec3{0, 3.0f, 0});
+    auto& fx = confetti.addComponent<engine::ParticleEmitter>();
+    fx.kind = engine::ParticleEmitter::Kind::Confetti;
+    fx.count = 160;
+    fx.duration = 4;
+    fx.radius = 2.5f;
+    confetti.setActive(false);
+    return confetti;
+}
+
+}  // namespace level_parts
+
+using namespace level_parts;
 
 BuiltLevel buildLevel(engine::Engine& engine, const content::LevelData& level, int index,
                       const ScenePalette& palette) {
@@ -213,17 +238,7 @@ BuiltLevel buildLevel(engine::Engine& engine, const content::LevelData& level, i
     buildRamps(root, level.ramps, palette);
     buildDecks(root, level.decks, palette);
 
-    Object& start = child(root, "StartPosition", level.start.pos);
-    start.transform().setLocalRotation(Quat::yawDegrees(level.start.yaw));
-    built.startMarker = &start;
-
-    Object& confetti = child(root, "Confetti", level.bay.pos + Vec3{0, 3.0f, 0});
-    auto& fx = confetti.addComponent<engine::ParticleEmitter>();
-    fx.kind = engine::ParticleEmitter::Kind::Confetti;
-    fx.count = 160;
-    fx.duration = 4;
-    fx.radius = 2.5f;
-    confetti.setActive(false);
-    built.confetti = &confetti;
+    built.startMarker = &buildStartMarker(root, level.start);
+    built.confetti = &buildConfetti(root, level.bay);
     return built;
 }

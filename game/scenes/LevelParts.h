@@ -1,0 +1,41 @@
+#pragma once
+// The parts a level is built from, shared by the Classic levels (LevelBuilder) and the
+// City's town and levels: each builds one kind of thing from the level format under
+// `root`, with its looks, colliders and gameplay components.
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "game/content/LevelData.h"
+#include "game/scenes/ScenePalette.h"
+
+namespace level_parts {
+
+// The ground plane, solid below; a night ground is cut into small cells for the lamps.
+void buildGround(engine::Object& root, const content::Ground& ground, bool night,
+                 const ScenePalette& palette);
+// The painted bay and its glow.
+void buildBay(engine::Object& root, const content::Bay& bay, const ScenePalette& palette);
+// The "park" trigger, closed until its watcher opens it.
+engine::Object& buildParkTrigger(engine::Object& root, const content::Box& box);
+void buildWalls(engine::Object& root, const std::vector<content::Wall>& walls,
+                const ScenePalette& palette);
+// Trigger boxes tagged with each zone's tag, named TAG + "Zone" + index; returns them.
+std::vector<engine::Object*> buildZones(engine::Object& root,
+                                        const std::vector<content::Zone>& zones);
+// Coins "Coin0".. with their pickup sparkles "CoinSparkle0"..
+void buildCoins(engine::Object& root, const std::vector<engine::Vec3>& coins,
+                const ScenePalette& palette);
+// On an object posed at the centre of `box`.
+void buildTree(engine::Object& o, const content::Box& box, const ScenePalette& palette);
+void buildLamp(engine::Object& o, const content::Box& box, bool night, const ScenePalette& palette);
+void buildProps(engine::Object& root, const content::LevelData& level, const ScenePalette& palette);
+void buildRamps(engine::Object& root, const std::vector<content::Ramp>& ramps,
+                const ScenePalette& palette);
+void buildDecks(engine::Object& root, const std::vector<content::Deck>& decks,
+                const ScenePalette& palette);
+// "StartPosition", the car's start pose.
+engine::Object& buildStartMarker(engine::Object& root, const content::Pose& start);
+// "Confetti" over the bay, inactive until the car parks.
+engine::Object& buildConfetti(engine::Object& root, const content::Bay& bay);
+
+}  // namespace level_parts

@@ -1,0 +1,111 @@
+// bayline-town: shows the City's town, for looking at it while designing (the game's
+// windowed runner, so --script, --screenshot and --frame-stats work as in the game).
+//   --scene Level01 .. Level20  a City level in its light, the first car at its start,
+//                               a chase camera; the arrow keys drive
+//   --scene View<Place>         the town by day from a fixed point: Overview, Plaza,
+//                               Deck, Cafe, Mall, School, BusStop, Hospital, Park
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "engine/app/Application.h"
+#include "engine/app/demo/KeyboardDriving.h"
+#include "engine/core/Engine.h"
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/Light.h"
+#include "engine/vehicle/FollowCamera.h"
+#include "game/scenes/CityContent.h"
+#include "game/scenes/CityLevelBuilder.h"
+#include "game/scenes/ContentDirectory.h"
+#include "game/scenes/PlayerCarBuilder.h"
+#include "game/scenes/SceneShapes.h"
+#include "game/scenes/TownBuilder.h"
+
+using engine::Object;
+using engine::Vec3;
+
+namespace {
+
+struct View {
+    const char* name;
+    Vec3 eye, target;
+};
+
+// Fixed points over the town (metres; the town's layout is in tools/city_town.py).
+constexpr View kViews[] = {
+    {"Overview", {-40, 95, -80}, {0, 0, 60}}, {"Plaza", {-20, 12, -8}, {6, 2, 30}},
+    {"Deck", {30, 16, 30}, {-2, 3, 46}},      {"Cafe", {-30, 14, 2}, {-62, 0, 26}},
+    {"Mall", {40, 12, 0}, {68, 2, 24}},       {"School", {-45, 10, 58}, {-68, 2, 95}},
+    {"BusStop", {-60, 5, 62}, {-82, 1, 70}},  {"Hospital", {40, 12, 70}, {70, 3, 100}},
+    {"Park", {-20, 9, 62}, {5, 1, 90}},
+};
+
+Object& sun(engine::Engine& engine) {
+    Object& o = engine.create("DirectionalLight");
+    o.addComponent<engine::Light>();
+    return o;
+}
+
+void cameraAt(engine::Engine& engine, Vec3 eye, Vec3 target) {
+    Object& o = engine.create("MainCamera");
+    o.tag = "MainCamera";
+    o.addComponent<engine::Camera>().fieldOfView = 55;
+    const Vec3 d = target - eye;
+    const float yaw = std::atan2(d.x, d.z), pitch = std::atan2(-d.y, std::hypot(d.x, d.z));
+    o.transform().setPosition(eye);
+    o.transform().setRotation(engine::Quat::euler(pitch, yaw, 0));
+}
+
+// The views need the town only, so they show it while levels are still being made.
+const content::Town& town() {
+    static const content::Town loaded =
+        content::loadTown(content::townFile(contentDirectory() + "/levels/city"));
+    return loaded;
+}
+
+void buildView(engine::Engine& engine, const View& view) {
+    const ScenePalette palette = ScenePalette::make();
+    buildTown(engine, town(), palette, content::CityLight::day);
+    lightTown(engine, content::CityLight::day, *sun(engine).getComponent<engine::Light>());
+    cameraAt(engine, view.eye, view.target);
+}
+
+void buildLevelView(engine::Engine& engine, int index) {
+    const CityContent& data = cityContent();
+    const auto& level = data.levels[static_cast<std::size_t>(index)];
+    const ScenePalette palette = ScenePalette::make();
+    buildTown(engine, data.town, palette, level.light);
+    lightTown(engine, level.light, *sun(engine).getComponent<engine::Light>());
+    const BuiltCityLevel built = buildCityLevel(engine, level, index, palette);
+    PlayerCar car = buildPlayerCar(engine, data.cars.front(), palette);
+    car.controller->maxSpeed = 80;
+    car.controller->brakeReverses = true;
+    car.root->transform().setPosition(built.level.startMarker->transform().position());
+    car.root->transform().setRotation(built.level.startMarker->transform().rotation());
+    car.root->addComponent<engine::KeyboardDriving>();
+    Object& cam = engine.create("MainCamera");
+    cam.tag = "MainCamera";
+    cam.addComponent<engine::Camera>().fieldOfView = 55;
+    auto& follow = cam.addComponent<engine::FollowCamera>();
+    follow.distance = 7.5f;
+    follow.height = 3.6f;
+}
+
+void registerScenes(engine::Engine& engine) {
+    town();
+    for (const View& view : kViews) {
+        engine.scenes().registerScene(std::string("View") + view.name,
+                                      {[&view](engine::Engine& e) { buildView(e, view); }, {}});
+    }
+    for (int i = 0; i < content::kCityLevelCount; ++i) {
+        char name[16];
+        std::snprintf(name, sizeof name, "Level%02d", i + 1);
+        engine.scenes().registerScene(name, {[i](engine::Engine& e) { buildLevelView(e, i); }, {}});
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return engine::runApplication(argc, argv, {"ViewOverview", registerScenes, {}});
+}
