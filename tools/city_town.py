@@ -22,7 +22,7 @@ CHAMFER = 3.0        # corner cut of every block, along each kerb
 PAVEMENT = 3.0       # pavement width where a car park meets the street
 LANE = 3.5
 FLOOR = 3.2          # storey height of the buildings
-BAY_W, BAY_L = 2.6, 5.2      # perpendicular bays in the car parks
+BAY_W, BAY_L = 2.7, 5.2      # perpendicular bays in the car parks (the game draws rows of these)
 KERB_BAY_L = 6.5             # parallel bays in the boulevard's parking lanes
 
 AVENUES = {0: LANE, 64: LANE + 3.0, 128: LANE}      # z: half width (the boulevard has parking lanes)
@@ -343,8 +343,9 @@ def school_block(t):
     t.places["school_entry_x"] = -64.0
     t.places["school_aisle"] = 82.45
     bays = {}
-    bays["north"] = t.bay_row(-88.7, -39.3, 86.1, 1, 19)
-    bays["south_w"] = t.bay_row(-88.7, -70.5, 78.8, -1, 7)
+    # Bay 8 of the north row lies straight ahead of the entrance.
+    bays["north"] = t.bay_row(-64.0 - BAY_W * 8.5, -39.3, 86.1, 1, 17)
+    bays["south_w"] = t.bay_row(-88.7, -70.5, 78.8, -1, 6)
     bays["south_e"] = t.bay_row(-57.7, -39.5, 78.8, -1, 7)
     t.places["school_bays"] = bays
     t.building("school", -88, 99.5, -56, 121.5, 2, yaw=180, name="school")
@@ -383,8 +384,8 @@ def hospital_block(t):
     t.block((x0, z0, x1, z1), cuts=[lot, gate])
     t.places["hospital_aisle"] = 82.45
     bays = {}
-    bays["north"] = t.bay_row(45.5, 89.7, 86.1, 1, 17)
-    bays["south"] = t.bay_row(45.5, 89.7, 78.8, -1, 17)
+    bays["north"] = t.bay_row(45.5, 89.7, 86.1, 1, 16)
+    bays["south"] = t.bay_row(45.5, 89.7, 78.8, -1, 16)
     t.places["hospital_bays"] = bays
     t.building("hospital", 54, 99, 90, 122, 4, yaw=180, name="hospital")
     t.building("plain", 38.5, 99, 52, 122, 3, yaw=270)

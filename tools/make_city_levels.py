@@ -52,9 +52,14 @@ class CityRoute(Route):
         x going east or west) reaches `coord`."""
         target = coord if self.heading() < 2 else -coord
         d = target - self._along()
-        assert d >= -1e-6, "fwd_to goes backwards by %.2f m" % -d
+        assert d >= -0.01, "fwd_to goes backwards by %.2f m" % -d
         if d > 0.05:
             self.fwd(d)
+            if d < 0.3:
+                # Too short for a waypoint of its own (0.3 m apart at least): the last
+                # one moves up instead.
+                end = self.points.pop()
+                self.points[-1][:2] = end[:2]
         return self
 
     def corner(self, side, lane, radius=6.0):
@@ -275,6 +280,8 @@ MALL_AISLE = PLACES["mall_aisle"]          # 15.35
 SCHOOL_AISLE = PLACES["school_aisle"]      # 82.45
 HOSPITAL_AISLE = PLACES["hospital_aisle"]  # 82.45
 PLAZA = PLACES["plaza"]
+SWING = 3.0                                                      # across the aisle before a bay
+SWING_LENGTH = 2 * 10.0 * math.sin(math.acos(1 - SWING / 20.0))  # the S of that swing (shift)
 KERBSIDE = parking_lane(64, 1) - 0.25   # a car stopped in the boulevard's north parking lane
 DECK_AISLE = (PLAZA["deck"][1] + BAY_L + 0.4 + PLAZA["deck"][3] - BAY_L - 0.4) / 2   # 44.45
 
@@ -284,11 +291,16 @@ def bay(rows, row, k):
     return PLACES[rows][row][k]
 
 
-def park_ahead(r, side, bay_x, bay_z, radius=5.5):
-    """Drives along an aisle (east or west) and turns `side` into the bay at (bay_x, bay_z),
-    ending on its centre."""
+def park_ahead(r, side, bay_x, bay_z, radius=5.5, swing=SWING):
+    """Drives along an aisle (east or west), swings `swing` metres to the side away from
+    the bay (0: the car is there already), then turns `side` into the bay at (bay_x,
+    bay_z) and drives straight in to its centre, aligned with it well before it stops."""
     east = r.heading() == 1
-    r.fwd_to(bay_x - radius if east else bay_x + radius)
+    start = bay_x - radius if east else bay_x + radius
+    if swing:
+        r.fwd_to(start - SWING_LENGTH if east else start + SWING_LENGTH)
+        r.shift(-swing if side == "R" else swing)
+    r.fwd_to(start)
     (r.right if side == "R" else r.left)(90, radius)
     r.slow().fwd_to(bay_z)
     return r
@@ -316,11 +328,11 @@ def reverse_out(r, turn, aisle_z, radius=5.5):
     return r
 
 
-def parallel_in(r, side, shift, radius=5.3, settle=0.8):
-    """Stops beside the car ahead of a kerbside bay and backs in on an S `shift` metres
-    towards `side` (+1 right), then pulls up."""
+def parallel_in(r, side, shift, radius=5.3, straighten=1.2, settle=1.0):
+    """Stops beside the car ahead of a kerbside bay, backs in on an S `shift` metres
+    towards `side` (+1 right), straightens on a short reverse and pulls up."""
     angle = math.degrees(math.acos(1 - shift / (2 * radius)))
-    r.stop().back_turn(-angle * side, radius).back_turn(angle * side, radius)
+    r.stop().back_turn(-angle * side, radius).back_turn(angle * side, radius).back(straighten)
     r.slow().fwd(settle)
     return r
 
@@ -346,7 +358,7 @@ def level_1():
     lv.instruction("L1Instruction4", r.s + 4)
     s0 = r.s
     r.corner("R", PLACES["school_entry_x"], 6)
-    r.slow().fwd_to(bay("school_bays", "north", 9)[1])
+    r.slow().fwd_to(bay("school_bays", "north", 8)[1])
     lv.park(BAY_W, BAY_L)
     lv.coins_along(s_stop + 4, s_stop + 30, 3)
     lv.coin(s0 + 8)
@@ -404,9 +416,10 @@ def level_3():
     lv.coins_along(s_blvd + 44, s_blvd + 74, 3)
     r.corner("R", PLACES["school_entry_x"], 6)
     lv.instruction("L3Instruction5", r.s - 18)
-    r.corner("R", SCHOOL_AISLE, 6)
-    bx, bz = bay("school_bays", "north", 15)
-    park_ahead(r, "L", bx, bz)
+    # Along the aisle's far side at once: no room for a swing before the bay.
+    r.corner("R", SCHOOL_AISLE - 3.0, 6)
+    bx, bz = bay("school_bays", "north", 16)
+    park_ahead(r, "L", bx, bz, swing=0)
     lv.park(BAY_W, BAY_L)
     lv.coins_along(s_stop + 8, s_stop + 40, 2)
     return lv
@@ -464,7 +477,7 @@ def level_6():
     r.climb(PLAZA["top"] - PLAZA["foot"], PLAZA["rise"])
     lv.scene("Level6TriggerPointForCharacters", s_foot + 14)
     r.corner("L", DECK_AISLE, 6)
-    bx, bz = bay("plaza_bays", "north", 3)
+    bx, bz = bay("plaza_bays", "north", 2)
     park_ahead(r, "R", bx, bz)
     lv.park(BAY_W, BAY_L)
     lv.coins_along(10, 40, 3)
@@ -494,7 +507,7 @@ def level_7():
     lv.checkpoint(r.s + 20)
     r.corner("L", lane_east(64), 8)
     r.corner("L", PLACES["school_entry_x"], 8)
-    r.slow().fwd_to(bay("school_bays", "north", 9)[1])
+    r.slow().fwd_to(bay("school_bays", "north", 8)[1])
     lv.park(BAY_W, BAY_L)
     return lv
 
@@ -536,12 +549,12 @@ def level_9():
     r.corner("R", PLACES["school_entry_x"], 6)
     lv.instruction("parkBackward", r.s - 24)
     r.corner("R", SCHOOL_AISLE - 1.2, 6)
-    bx, bz = bay("school_bays", "north", 12)
-    for k in (10, 11, 13, 14):
+    bx, bz = bay("school_bays", "north", 11)
+    for k in (9, 10, 12, 13):
         cx, cz = bay("school_bays", "north", k)
         lv.parked(cx, cz, 0)
     reverse_in(r, "L", bx, bz)
-    lv.park(BAY_W, BAY_L, reverse_in=True)
+    lv.park(2.6, BAY_L, reverse_in=True)
     lv.coins_along(4, 30, 3)
     return lv
 
@@ -598,14 +611,20 @@ def level_12():
     # Along the lane's kerb side, so that the S back into the bay is that of a street.
     r.corner("R", lane_east(64) - 0.75, 6)
     lv.scene("Level12TriggerPointForCharactersAnimation", r.s + 6)
-    length = 7.8
-    ahead = 6.0 + length / 2 + 0.3 + 2.1
-    r.fwd_to(ahead + 1.0)
-    parallel_in(r, 1, r.z - parking_lane(64, -1), settle=1.1)
-    lv.park(2.6, length, lines=("left", "right", "end", "entry"))
+    # The S begins beside the middle of the car parked ahead (its back seat, not past
+    # its bonnet), ends behind the bay, straightens and pulls up into it. The car behind
+    # stands a metre further back than the one ahead: room for the gentle S a large car
+    # needs to swing its nose in.
+    length, bay_x, straighten, radius = 8.0, 6.0, 0.4, 7.0
+    shift = r.z - parking_lane(64, -1)
+    along = 2 * radius * math.sin(math.acos(1 - shift / (2 * radius)))
+    stop = bay_x + length / 2 + 0.3 + 2.1 - 0.8
+    r.fwd_to(stop)
+    parallel_in(r, 1, shift, radius=radius, straighten=straighten, settle=along + straighten - (stop - bay_x))
+    lv.park(2.8, length, lines=("left", "right", "end", "entry"))
     bx, by, bz = lv.bay_pos
     lv.parked(bx + length / 2 + 0.3 + 2.1, bz, 90)
-    lv.parked(bx - length / 2 - 0.3 - 2.1, bz, 90)
+    lv.parked(bx - length / 2 - 1.3 - 2.1, bz, 90)
     lv.coins_along(8, 40, 3)
     return lv
 
@@ -664,9 +683,10 @@ def level_14():
     r.corner("L", lane_south(-32), 8)
     r.corner("R", lane_west(64), 6)
     r.corner("R", PLACES["school_entry_x"], 6)
-    r.corner("R", SCHOOL_AISLE, 6)
-    bx, bz = bay("school_bays", "north", 14)
-    park_ahead(r, "L", bx, bz)
+    # Along the aisle's far side at once: no room for a swing before the bay.
+    r.corner("R", SCHOOL_AISLE - 3.0, 6)
+    bx, bz = bay("school_bays", "north", 16)
+    park_ahead(r, "L", bx, bz, swing=0)
     lv.park(BAY_W, BAY_L)
     return lv
 

@@ -46,8 +46,11 @@ struct Marking {
     Box box;  // flat (size.y 0): size.x across, size.z along the yaw
 };
 
-inline constexpr float kTownBayWidth = 2.6f;       // one perpendicular bay of a "bays" row
-inline constexpr float kTownKerbBayLength = 6.5f;  // one parallel bay of a "kerbBays" row
+// A "bays" row is divided into perpendicular bays of kTownBayWidth by kTownBayLength, a
+// "kerbBays" row into parallel bays kTownKerbBayLength long (as deep as the row).
+inline constexpr float kTownBayWidth = 2.7f;
+inline constexpr float kTownBayLength = 5.2f;
+inline constexpr float kTownKerbBayLength = 6.5f;
 
 struct Town {
     std::string file;

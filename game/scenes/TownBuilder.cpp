@@ -46,8 +46,8 @@ struct TownMaterials {
     MaterialRef paving, roof, shopfront, garage, deckFloor, concrete, hedge, island, grass;
     MaterialRef facades[6];
     MaterialRef dashes, zebra, bays, kerbBays, keepClear;
-    MaterialRef awning, mallSign, schoolSign, hospitalCross, canopy, glass, wood, stone, water,
-        busSign;
+    MaterialRef awning, mallSign, schoolSign, hospitalCross, canopy, glass, doors, wood, stone,
+        water, busSign;
 
     static TownMaterials make(bool dusk) {
         TownMaterials m;
@@ -66,14 +66,18 @@ struct TownMaterials {
         for (int i = 0; i < 6; ++i) {
             m.facades[i] =
                 tiled(("facade" + std::to_string(i)).c_str(), tones[i], "facade", 3.5f, kStorey);
-            // At dusk the rooms behind the windows are lit: the walls glow a little.
+            // At dusk the walls keep a little warm light of their own, so that the streets
+            // do not sink into grey under the low sun.
             if (dusk) m.facades[i]->emissive = {0.16f, 0.13f, 0.08f, 1};
         }
         m.dashes = tiled("dashes", {0.95f, 0.95f, 0.92f, 1}, "stripes", 1, 6);
         m.zebra = tiled("zebra", {0.95f, 0.95f, 0.92f, 1}, "stripes", 1, 1);
         m.dashes->transparent = m.zebra->transparent = true;
-        m.bays = tiled("bay_rows", {0.55f, 0.55f, 0.57f, 1}, "bay_lines", 2.6f, 5.2f);
-        m.kerbBays = tiled("kerb_bays", {0.55f, 0.55f, 0.57f, 1}, "bay_lines", 3.0f, 6.5f);
+        m.bays = tiled("bay_rows", {0.55f, 0.55f, 0.57f, 1}, "bay_lines", content::kTownBayWidth,
+                       content::kTownBayLength);
+        // Lines on one long side and between the bays; the other long side is the kerb.
+        m.kerbBays = tiled("kerb_bays", {0.55f, 0.55f, 0.57f, 1}, "bay_lines", 3.0f,
+                           content::kTownKerbBayLength);
         m.keepClear = glowing("keep_clear", {0.95f, 0.78f, 0.1f, 0.4f}, 0.3f);
         m.keepClear->transparent = true;
         m.awning = engine::makeMaterial("awning", {0.72f, 0.14f, 0.12f, 1});
@@ -83,6 +87,7 @@ struct TownMaterials {
         m.canopy = engine::makeMaterial("canopy", {0.95f, 0.95f, 0.95f, 1});
         m.glass = engine::makeMaterial("shelter_glass", {0.6f, 0.75f, 0.85f, 0.45f});
         m.glass->transparent = true;
+        m.doors = glowing("mall_doors", {0.85f, 0.78f, 0.55f, 1}, dusk ? 0.6f : 0.15f);
         m.wood = engine::makeMaterial("bench_wood", {0.5f, 0.33f, 0.18f, 1});
         m.stone = tiled("fountain_stone", {0.8f, 0.78f, 0.74f, 1}, "concrete", 2, 2);
         m.water = glowing("water", {0.3f, 0.6f, 0.9f, 0.8f}, 0.3f);
@@ -109,7 +114,10 @@ void buildBuilding(Object& o, const content::Building& b, const TownMaterials& m
     const float bottom = -s.y / 2, front = s.z / 2;
     draw(o, metric(MeshKind::Box, s), m.facades[b.tone]);
     solid(o, s);
-    part(o, "Roof", {0, s.y / 2 + 0.1f, 0}, {s.x + 0.3f, 0.4f, s.z + 0.3f}, m.roof, true);
+    // The roof casts no shadow of its own: the building's does.
+    part(o, "Roof", {0, s.y / 2 + 0.1f, 0}, {s.x + 0.3f, 0.4f, s.z + 0.3f}, m.roof, true)
+        .getComponent<engine::MeshRenderer>()
+        ->castShadows = false;
     using U = content::BuildingUse;
     if (b.use == U::shop || b.use == U::cafe) {
         part(o, "Shops", {0, bottom + kStorey / 2, 0}, {s.x + 0.08f, kStorey, s.z + 0.08f},
@@ -125,7 +133,7 @@ void buildBuilding(Object& o, const content::Building& b, const TownMaterials& m
         case U::mall:
             part(o, "Sign", {0, s.y / 2 - 1.2f, front + 0.2f}, {s.x * 0.55f, 1.5f, 0.3f},
                  m.mallSign);
-            part(o, "Entrance", {0, bottom + 1.6f, front + 0.1f}, {8.0f, 3.2f, 0.3f}, m.glass);
+            part(o, "Entrance", {0, bottom + 1.6f, front + 0.1f}, {8.0f, 3.2f, 0.3f}, m.doors);
             break;
         case U::school:
             part(o, "Sign", {0, s.y / 2 - 0.9f, front + 0.2f}, {9.0f, 1.1f, 0.3f}, m.schoolSign);
@@ -287,7 +295,8 @@ void buildDecks(Object& root, const content::Town& town, const TownMaterials& m)
         Object& o = boxObject(decks, "Deck" + std::to_string(i), b);
         draw(o, metric(MeshKind::Box, b.size), m.garage);
         solid(o, b.size);
-        Object& floor = child(o, "Floor", {0, b.size.y / 2 + kPaint, 0});
+        // Under the upper floor's bay markings, which lie kPaint over the deck's top.
+        Object& floor = child(o, "Floor", {0, b.size.y / 2 + kPaint / 2, 0});
         draw(floor, metric(MeshKind::Plane, b.size), m.deckFloor).castShadows = false;
     }
 }
@@ -323,15 +332,15 @@ void lightTown(engine::Engine& engine, content::CityLight light, engine::Light& 
     sky->skyZenith = dusk ? Color{0.18f, 0.22f, 0.45f, 1} : Color{0.26f, 0.48f, 0.86f, 1};
     sky->unlit = true;
     look.skybox = sky;
-    look.ambientLight = dusk ? Color{0.34f, 0.3f, 0.38f, 1} : Color{0.45f, 0.45f, 0.5f, 1};
+    look.ambientLight = dusk ? Color{0.5f, 0.44f, 0.5f, 1} : Color{0.45f, 0.45f, 0.5f, 1};
     look.fog.enabled = true;
     look.fog.color = sky->skyHorizon;
     look.fog.start = 80;
     look.fog.end = dusk ? 230.0f : 300.0f;
     // A low, warm sun at dusk; the day's sun stands high, as in the Classic levels.
-    const float pitch = dusk ? 18.0f : 50.0f, heading = dusk ? 250.0f : 35.0f;
+    const float pitch = dusk ? 24.0f : 50.0f, heading = dusk ? 250.0f : 35.0f;
     sun.transform().setRotation(
         engine::Quat::euler(pitch * engine::kDegToRad, heading * engine::kDegToRad, 0));
     sun.color = dusk ? Color{1.0f, 0.72f, 0.48f, 1} : Color{1, 0.97f, 0.9f, 1};
-    sun.intensity = dusk ? 0.85f : 1.1f;
+    sun.intensity = dusk ? 0.9f : 1.1f;
 }

@@ -20,5 +20,6 @@ struct BuiltTown {
 BuiltTown buildTown(engine::Engine& engine, const content::Town& town, const ScenePalette& palette,
                     content::CityLight light);
 
-// The sky, ambient light and fog of a City level, and the sun's colour and strength.
+// The sky, ambient light and fog of a City level, and the sun's direction, colour and
+// strength.
 void lightTown(engine::Engine& engine, content::CityLight light, engine::Light& sun);
