@@ -6,6 +6,7 @@
 //                               Deck, Cafe, Mall, School, BusStop, Hospital, Park
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "engine/app/Application.h"
@@ -91,7 +92,8 @@ void buildLevelView(engine::Engine& engine, int index) {
     follow.height = 3.6f;
 }
 
-void registerScenes(engine::Engine& engine) {
+void registerScenes(engine::Engine& engine, const std::filesystem::path& contentDir) {
+    setContentDirectory(contentDir.string());
     town();
     for (const View& view : kViews) {
         engine.scenes().registerScene(std::string("View") + view.name,
@@ -107,5 +109,16 @@ void registerScenes(engine::Engine& engine) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    return engine::runApplication(argc, argv, {"ViewOverview", registerScenes, {}});
+    engine::GameDefinition tool;
+    tool.identity = {.name = "Bayline town",
+                     .command = "bayline-town",
+                     .id = BAYLINE_APP_ID ".town",
+                     .version = BAYLINE_VERSION,
+                     .summary = "shows the City's town and levels",
+                     .dataDirVariable = "BAYLINE_DATA_DIR",
+                     .dataFolder = "bayline"};
+    tool.content = gameContentSearch();
+    tool.firstScene = "ViewOverview";
+    tool.registerScenes = registerScenes;
+    return engine::runApplication(argc, argv, tool);
 }
