@@ -15,7 +15,7 @@ this town and sweeps its routes against the town's solids.
 """
 import math
 
-from make_levels import box, rnd, right_vec, fwd_vec
+from make_levels import box, rnd
 
 KERB = 0.15          # pavement height
 CHAMFER = 3.0        # corner cut of every block, along each kerb
@@ -239,11 +239,10 @@ def gate_lane(t, x0, x1, z):
 def cafe_block(t):
     x0, z0, x1, z1 = kerb_rect(0, 0)          # -92.5, 3.5, -35.5, 57.5
     lot = (x0 + PAVEMENT, z0 + PAVEMENT, x1 - 5.5, 42.5)
-    aisle_s, aisle_n = 15.35, 32.95
+    aisle_s = 15.35
     gate = (x1 - 5.5, aisle_s - 5.5, x1, aisle_s + 5.5)
     t.block((x0, z0, x1, z1), cuts=[lot, gate])
     t.places["cafe_aisle"] = aisle_s
-    t.places["cafe_aisle_north"] = aisle_n
     t.places["cafe_gate_x"] = x1 - 5.5      # the lot's east edge: the gate lane runs on to the street
     gate_lane(t, x1 - 16.5, x1 - 5.5, aisle_s)
     bays = {}
@@ -258,7 +257,7 @@ def cafe_block(t):
     t.hedge(lot[0], lot[3] + 0.5, x1 - 0.5, lot[3] + 0.5)
     t.hedge(x1 - 0.5, lot[1] - 0.8, x1 - 0.5, gate[1])
     t.hedge(x1 - 0.5, gate[3], x1 - 0.5, lot[3] + 0.8)
-    t.building("cafe", -90, 44, -70, 54.5, 2, yaw=180, name="cafe")
+    t.building("cafe", -90, 44, -70, 54.5, 2, yaw=180)
     t.building("shop", -68, 44.5, -52, 54.5, 3, yaw=180)
     t.building("plain", -50, 44.5, -38.5, 54.5, 4, yaw=180)
     t.prop("lamp", lot[0] + 12, lot[3] + 1.6)
@@ -329,7 +328,7 @@ def mall_block(t):
     for gx, sign in ((lot[0] - 0.5, 1), (lot[2] + 0.5, -1)):
         t.hedge(gx, lot[1] - 0.8, gx, west_gate[1])
         t.hedge(gx, west_gate[3], gx, lot[3] + 0.8)
-    t.building("mall", 50, 28, 90, 54.5, 3, yaw=180, name="mall")
+    t.building("mall", 50, 28, 90, 54.5, 3, yaw=180)
     t.building("plain", 38.5, 28, 48, 54.5, 4, yaw=270)
     t.prop("lamp", 62, lot[3] + 1.6)
     t.prop("lamp", 80, lot[3] + 1.6)
@@ -348,7 +347,7 @@ def school_block(t):
     bays["south_w"] = t.bay_row(-88.7, -70.5, 78.8, -1, 6)
     bays["south_e"] = t.bay_row(-57.7, -39.5, 78.8, -1, 7)
     t.places["school_bays"] = bays
-    t.building("school", -88, 99.5, -56, 121.5, 2, yaw=180, name="school")
+    t.building("school", -88, 99.5, -56, 121.5, 2, yaw=180)
     t.lawn(-53, 99.5, -38.5, 121.5)
     for x, z in ((-50, 104), (-42, 110), (-49, 117)):
         t.prop("tree", x, z)
@@ -387,7 +386,7 @@ def hospital_block(t):
     bays["north"] = t.bay_row(45.5, 89.7, 86.1, 1, 16)
     bays["south"] = t.bay_row(45.5, 89.7, 78.8, -1, 16)
     t.places["hospital_bays"] = bays
-    t.building("hospital", 54, 99, 90, 122, 4, yaw=180, name="hospital")
+    t.building("hospital", 54, 99, 90, 122, 4, yaw=180)
     t.building("plain", 38.5, 99, 52, 122, 3, yaw=270)
     t.marking("busStop", 72.0, 93.5, 90, 3.0, 12.0)   # the ambulances' drop-off, kept clear
     t.prop("tree", 40, 94)

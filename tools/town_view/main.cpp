@@ -118,6 +118,7 @@ int main(int argc, char** argv) {
                      .dataDirVariable = "BAYLINE_DATA_DIR",
                      .dataFolder = "bayline"};
     tool.content = gameContentSearch();
+    tool.windowIcon = "icons/128.png";
     tool.firstScene = "ViewOverview";
     tool.registerScenes = registerScenes;
     return engine::runApplication(argc, argv, tool);
