@@ -409,10 +409,11 @@ def level_3():
     r.corner("L", lane_west(64), 8)
     s_blvd = r.s
     lv.instruction("L3Instruction4", s_blvd + 30)
-    # The crowded stretch: cones keep people's parking lane clear outside the park.
+    # The crowded stretch outside the park: cones keep the parking lane clear for people,
+    # bollards on the middle line keep cars in their lane.
     for k in range(6):
         lv.obstacle("cone", s_blvd + 44 + 5 * k, 3.6)
-        lv.obstacle("cone", s_blvd + 44 + 5 * k, -2.3)
+        lv.obstacle("bollard", s_blvd + 44 + 5 * k, -2.1)
     lv.coins_along(s_blvd + 44, s_blvd + 74, 3)
     r.corner("R", PLACES["school_entry_x"], 6)
     lv.instruction("L3Instruction5", r.s - 18)
