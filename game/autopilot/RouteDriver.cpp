@@ -49,16 +49,20 @@ bool inside(const content::Box& box, Vec2 p) {
     return std::abs(across) <= box.size.x / 2 && std::abs(along) <= box.size.z / 2;
 }
 
-float barrierWait(const content::LevelData& level, Vec2 p) {
+// How long the car stands at a "stop" waypoint at `p`.
+float standingTime(const content::LevelData& level, const std::vector<StandingZone>& standing, Vec2 p) {
     for (const auto& b : level.barriers) {
         if (inside(content::waitZone(b), p)) return b.openSeconds + kBarrierMargin;
+    }
+    for (const auto& s : standing) {
+        if (inside(s.zone, p)) return s.seconds + kBarrierMargin;
     }
     return kStopWait;
 }
 
 }  // namespace
 
-std::vector<Leg> legsOf(const content::LevelData& level) {
+std::vector<Leg> legsOf(const content::LevelData& level, const std::vector<StandingZone>& standing) {
     const auto& r = level.route;
     std::vector<Leg> legs;
     Leg leg;
@@ -71,7 +75,7 @@ std::vector<Leg> legsOf(const content::LevelData& level) {
         const bool last = i + 1 == r.size();
         const bool turnsAround = !last && (r[i + 1].drive == content::Drive::reverse) != reverse;
         if (r[i].drive == content::Drive::stop || last || turnsAround) {
-            leg.waitAfter = r[i].drive == content::Drive::stop ? barrierWait(level, leg.points.back()) : kStopWait;
+            leg.waitAfter = r[i].drive == content::Drive::stop ? standingTime(level, standing, leg.points.back()) : kStopWait;
             legs.push_back(leg);
             leg = Leg{};
             leg.points.push_back({r[i].x, r[i].z});

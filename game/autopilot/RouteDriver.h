@@ -20,8 +20,15 @@ struct Leg {
     float waitAfter = 0;  // seconds standing at the end (a ticket barrier opening)
 };
 
-// Cuts a route into legs; a stop inside a barrier's waiting zone waits for the arm.
-std::vector<Leg> legsOf(const content::LevelData& level);
+// A zone where a "stop" waypoint stands for a while: a passenger's stop.
+struct StandingZone {
+    content::Box zone;
+    float seconds = 0;
+};
+
+// Cuts a route into legs; a stop inside a barrier's waiting zone waits for the arm, one
+// inside a standing zone for its time.
+std::vector<Leg> legsOf(const content::LevelData& level, const std::vector<StandingZone>& standing = {});
 
 class RouteDriver {
 public:

@@ -76,10 +76,10 @@ private:
         if (run_->startKillEngineBtn) {
             if (auto* start = run_->startKillEngineBtn->getComponent<engine::Button>()) start->click();
         }
-        const content::LevelData* level = levelOf(*run_);
+        std::vector<Leg> legs = routeOf(*run_);
         engine::CarController* controller = run_->currentController();
-        if (!level || !controller) return;
-        driver_ = std::make_unique<RouteDriver>(legsOf(*level), *controller, engine_.input());
+        if (legs.empty() || !controller) return;
+        driver_ = std::make_unique<RouteDriver>(std::move(legs), *controller, engine_.input());
         engine_.input().setProgramDriven(true);
         phase_ = Phase::Driving;
         timer_ = 0;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "game/menu/AppliedSettings.h"
+#include "game/scenes/CityScene.h"
 #include "game/scenes/ClassicScene.h"
 #include "game/scenes/MainMenuScene.h"
 #include "game/scenes/SplashScene.h"
@@ -14,5 +15,6 @@ void registerGameScenes(engine::Engine& engine) {
     applied_settings::applyAll(engine);
     engine.scenes().registerScene(std::string(modes::SplashScene), {buildSplashScene, {}});
     registerClassicScene(engine);
-    registerMainMenuScene(engine);
+    registerCityScene(engine);
+    registerMainMenuScene(engine);  // after the driving scenes: the menu opens the modes they hold
 }

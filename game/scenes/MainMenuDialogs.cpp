@@ -63,12 +63,6 @@ Object& buildMessageDialog(MainMenuParts& parts, const std::string& name, const 
     return dialog;
 }
 
-void buildCityComingSoonDialog(MainMenuParts& parts) {
-    parts.cityComingSoon = &buildMessageDialog(
-        parts, "CityComingSoonPanel", "City lots opening soon",
-        "The City streets are still being paved.\nCity driving arrives with a coming update.");
-}
-
 void buildLoadingPages(MainMenuParts& parts) {
     // Shown on every entry to the menu; it fills in two seconds and hides itself.
     Object& assets = panel(*parts.overlay, "loadingGameAssetPanel", Color::rgb8(12, 18, 28));

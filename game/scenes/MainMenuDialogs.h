@@ -1,6 +1,6 @@
 #pragma once
 // The dialogs and loading pages that lie over the menu's pages: settings, rate us,
-// exit, City coming soon, the loading page shown on entry and the loading panel of the
+// exit, the loading page shown on entry and the loading panel of the
 // level screens, and plain messages with an OK button.
 #include <string>
 
@@ -12,7 +12,6 @@ struct MainMenuParts;
 void buildSettingsDialog(MainMenuParts& parts);
 void buildRateUsDialog(MainMenuParts& parts);
 void buildExitDialog(MainMenuParts& parts);
-void buildCityComingSoonDialog(MainMenuParts& parts);
 void buildLoadingPages(MainMenuParts& parts);
 // A message over the menu: a title, a body of up to three lines and OK, which closes it.
 // Starts closed.

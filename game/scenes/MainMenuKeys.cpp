@@ -49,8 +49,7 @@ void wireMainMenuKeys(MainMenuParts& parts) {
     // Dialogs first (they sit over the pages), then the page's own way back. A loading
     // page covers every button, so the keys do nothing while it shows.
     shortcut(holder, {Key::Escape, Key::PadB},
-             {{overlay, "CityComingSoonPanel/Card/Ok"},
-              {overlay, "purchaseRefusedPanel/Card/Ok"},
+             {{overlay, "purchaseRefusedPanel/Card/Ok"},
               {overlay, "notEnoughCoinsPanel/Card/Ok"},
               {overlay, "exitPanel/Card/No"},
               {overlay, "rateUsPanel/Card/Later"},
@@ -67,8 +66,7 @@ void wireMainMenuKeys(MainMenuParts& parts) {
               {pages, "carSelectionPanel/Back"},
               {pages, "mainMenuPanel/mainMenuAllObjects/Exit"}});
     auto& confirm = shortcut(holder, {Key::Enter, Key::PadA},
-                             {{overlay, "CityComingSoonPanel/Card/Ok"},
-                              {overlay, "purchaseRefusedPanel/Card/Ok"},
+                             {{overlay, "purchaseRefusedPanel/Card/Ok"},
                               {overlay, "notEnoughCoinsPanel/Card/Ok"},
                               {overlay, "exitPanel/Card/Yes"},
                               {overlay, "rateUsPanel/Card/RateNow"},

@@ -127,23 +127,9 @@ void buildLevelScreens(MainMenuParts& parts) {
     backButton(classic.object(), backToModes);
     ui.ClassiclevelSelectionPanel = &classic.object();
 
-    // Until the game has its City scene, a City pick says so instead of loading it,
-    // and no ad is offered to unlock a level of it.
-    Object* comingSoon = parts.cityComingSoon;
-    const bool cityOpen = parts.cityOpen;
     auto& city = levelScreen<MyCityModeLevelSelection>(
-        parts, modes::City, "CitylevelSelectionPanel", "CITY", cityOpen ? "" : "The City lots open with a coming update.", 20, 5,
-        [cityOpen, comingSoon](MyCityModeLevelSelection& s, int i) {
-            if (cityOpen) {
-                s.SelectedLevelForCityParking(i);
-            } else {
-                comingSoon->setActive(true);
-            }
-        });
-    if (!cityOpen) {
-        for (Object* ad : city.watchAdLevel) ad->setActive(false);
-        city.watchAdLevel.clear();
-    }
+        parts, modes::City, "CitylevelSelectionPanel", "CITY", "", 20, 5,
+        [](MyCityModeLevelSelection& s, int i) { s.SelectedLevelForCityParking(i); });
     backButton(city.object(), backToModes);
     ui.CitylevelSelectionPanel = &city.object();
 

@@ -220,10 +220,7 @@ void buildModePage(MainMenuParts& parts) {
         image(face.object(), "Picture", At::Top, {0, -140}, {240, 120}, {1, 1, 1, 0.9f}, "car_silhouette")
             .raycastTarget = false;
         label(face.object(), "Text", At::Top, {0, -290}, {360, 110}, c.text, 36, colors::white);
-        if (c.mode == modes::City && !parts.cityOpen) {
-            button(face.object(), "Go", At::Bottom, {0, 40}, {300, 90}, "COMING SOON", colors::card, 36)
-                .onClick.add([&ui, dialog = parts.cityComingSoon] { ui.SetTrue(dialog); });
-        } else if (c.mode >= 0) {
+        if (c.mode >= 0) {
             int mode = c.mode;
             button(face.object(), "Go", At::Bottom, {0, 40}, {300, 90}, "PLAY", colors::card, 44)
                 .onClick.add([&ui, mode] { ui.SelectMode(mode); });

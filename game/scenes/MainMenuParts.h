@@ -26,8 +26,6 @@ struct MainMenuParts {
     MyCameraTouchRotate* turntable = nullptr;
     engine::Object* settingsPanel = nullptr;
     // Whether the game has its City scene; until it has, City picks open this dialog.
-    bool cityOpen = false;
-    engine::Object* cityComingSoon = nullptr;
     // The loading panel the level screens share, and its bar.
     engine::Object* levelLoadingPanel = nullptr;
     engine::Image* levelLoadingBar = nullptr;

@@ -39,7 +39,6 @@ void buildMainMenuScene(Engine& engine, const ServicesConfig& config, const std:
     parts.sound = &buildMainMenuSound(engine);
     parts.canvas = &canvas(engine, "MenuCanvas", 0);
     parts.overlay = &canvas(engine, "MenuOverlay", kOverlayOrder);
-    parts.cityOpen = engine.scenes().isRegistered(std::string(modes::CityScene));
 
     auto& ui = engine.create("MyUiController").addComponent<MyUiController>();
     ui.rateUsUrl = config.rateUsUrl;
@@ -52,7 +51,6 @@ void buildMainMenuScene(Engine& engine, const ServicesConfig& config, const std:
     buildSettingsDialog(parts);
     buildRateUsDialog(parts);
     buildExitDialog(parts);
-    buildCityComingSoonDialog(parts);
     buildLoadingPages(parts);
     buildDailyRewardPage(parts);
     buildAchievementsPage(parts);

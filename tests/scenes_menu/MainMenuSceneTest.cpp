@@ -19,6 +19,7 @@
 #include "engine/ui/Toggle.h"
 #include "game/ads/ServicesConfig.h"
 #include "game/audio/MySoundController.h"
+#include "game/gameplay/MyCityModeGameManager.h"
 #include "game/gameplay/MyClassicModeGameManager.h"
 #include "game/gameplay/MyHybridModeGameManager.h"
 #include "game/menu/MyCarSelection.h"
@@ -166,7 +167,7 @@ TEST_F(MainMenuSceneTest, FromAFreshSaveToLevelThreeAndBackWithTheCoinsKept) {
     EXPECT_TRUE(MyCarSelection::instance->carDetails[1].isCarUnlocked) << "the bought car stays bought";
 }
 
-TEST_F(MainMenuSceneTest, EveryPageOpensAndClosesAndTheCityLotSaysItIsNotOpen) {
+TEST_F(MainMenuSceneTest, EveryPageOpensAndClosesAndTheCityCardLeadsToTheCity) {
     Prefs::setInt(keys::privacy, 1);
     load("MainMenu");
     advance(2.2);
@@ -211,21 +212,14 @@ TEST_F(MainMenuSceneTest, EveryPageOpensAndClosesAndTheCityLotSaysItIsNotOpen) {
     click("MenuCanvas/carSelectionPanel/Drive");
     watchAds(3);
     click("MenuCanvas/modeSelectionPanel/cityMode/Go");
-    EXPECT_TRUE(shown("MenuOverlay/CityComingSoonPanel")) << "the City card opens no level screen";
-    EXPECT_FALSE(shown("MenuCanvas/CitylevelSelectionPanel"));
-    click("MenuOverlay/CityComingSoonPanel/Card/Ok");
-
-    MyUiController::instance->SelectMode(2);
-    watchAds(3);
-    for (int level = 2; level <= 20; ++level) {
-        EXPECT_FALSE(shown("MenuCanvas/CitylevelSelectionPanel/Level" + std::to_string(level) + "/Lock/WatchAd"))
-            << "no ad spent on a closed lot, level " << level;
-    }
+    EXPECT_EQ(Prefs::getInt(keys::SelectedModeIndex), modes::City);
+    ASSERT_TRUE(shown("MenuCanvas/CitylevelSelectionPanel"));
+    EXPECT_TRUE(shown("MenuCanvas/CitylevelSelectionPanel/Level2/Lock/WatchAd")) << "the next lot can be unlocked";
     click("MenuCanvas/CitylevelSelectionPanel/Level1");
-    EXPECT_TRUE(shown("MenuOverlay/CityComingSoonPanel"));
-    EXPECT_FALSE(shown("MenuOverlay/LevelLoadingPanel")) << "no load of a scene the game does not have";
-    advance(1);
-    EXPECT_EQ(engine().scenes().activeName(), modes::MainMenuScene);
+    untilScene(modes::CityScene);
+    ASSERT_NE(MyCityModeGameManager::instance, nullptr);
+    EXPECT_EQ(MyCityModeGameManager::instance->levelIndex(), 0);
+    EXPECT_EQ(Prefs::getInt(keys::CitySelectedLevel), 0);
 }
 
 TEST_F(MainMenuSceneTest, EscapeGoesBackFromWhatIsOnTopAndEnterConfirmsTheDialog) {
@@ -249,7 +243,7 @@ TEST_F(MainMenuSceneTest, EscapeGoesBackFromWhatIsOnTopAndEnterConfirmsTheDialog
         {{"MenuCanvas/mainMenuPanel/mainMenuAllObjects/Garage", "MenuCanvas/carSelectionPanel/Paint"}, Key::Escape,
          "MenuCanvas/carSelectionPanel/PaintPage", "MenuCanvas/carSelectionPanel"},
         {{"MenuCanvas/carSelectionPanel/Drive", "MenuCanvas/modeSelectionPanel/cityMode/Go"}, Key::Escape,
-         "MenuOverlay/CityComingSoonPanel", "MenuCanvas/modeSelectionPanel"},
+         "MenuCanvas/CitylevelSelectionPanel", "MenuCanvas/modeSelectionPanel"},
         {{"MenuCanvas/modeSelectionPanel/classicMode/Go"}, Key::Escape, "MenuCanvas/ClassiclevelSelectionPanel",
          "MenuCanvas/modeSelectionPanel"},
         {{}, Key::Escape, "MenuCanvas/modeSelectionPanel", "MenuCanvas/carSelectionPanel"},

@@ -8,6 +8,9 @@
 #include "game/autopilot/RunLevels.h"
 #include "game/gameplay/DrivingRun.h"
 #include "game/gameplay/MyHybridModeGameManager.h"
+#include "game/gameplay/MyCoinsPickUp.h"
+#include "game/gameplay/PassengerStop.h"
+#include "game/scenes/CityScene.h"
 #include "game/scenes/ClassicScene.h"
 #include "game/state/Keys.h"
 #include "game/state/LevelChoice.h"
@@ -22,15 +25,27 @@ constexpr float kFrame = 1.0f / 60.0f;
 constexpr double kSettleSeconds = 1.0;
 constexpr double kWinWaitSeconds = 8.0;  // the success sequence takes 5 s
 
-int coinsLeft(const engine::Object& level) {
-    int n = 0;
-    for (const auto* child : level.children()) {
-        if (child->name.rfind("Coin", 0) == 0 && child->name.find("Sparkle") == std::string::npos &&
-            child->activeSelf()) {
-            ++n;
-        }
-    }
+// How many objects under `root` (itself included) are shown and hold `test`.
+template <class Test>
+int countShown(const engine::Object& root, Test test) {
+    int n = root.activeSelf() && test(root);
+    for (const auto* child : root.children()) n += countShown(*child, test);
     return n;
+}
+
+int coinsLeft(const engine::Object& level) {
+    return countShown(level, [](const engine::Object& o) { return o.getComponent<MyCoinsPickUp>() != nullptr; });
+}
+
+int checkpointsLeft(const engine::Object& level) {
+    return countShown(level, [](const engine::Object& o) { return o.tag == "Target"; });
+}
+
+int passengersWaiting(const engine::Object& level) {
+    return countShown(level, [](const engine::Object& o) {
+        auto* stop = o.getComponent<PassengerStop>();
+        return stop && !stop->aboard();
+    });
 }
 
 }  // namespace
@@ -46,7 +61,8 @@ const char* nameOf(Outcome outcome) {
 }
 
 bool RunResult::passed() const {
-    return outcome == Outcome::Win && parked && hits == 0 && (!story || (storyPlayed && timeLeft > 0));
+    return outcome == Outcome::Win && parked && hits == 0 && (!story || (storyPlayed && timeLeft > 0)) &&
+           checkpoints == checkpointsOnRoute && passengersWaiting == 0;
 }
 
 std::string RunResult::line() const {
@@ -56,13 +72,17 @@ std::string RunResult::line() const {
         std::snprintf(clock, sizeof clock, "  %s, %.0f km/h, %5.1f s left", storyPlayed ? "story" : "NOT the story's",
                       maxSpeed, timeLeft);
     }
+    if (checkpointsOnRoute + passengers + passengersWaiting > 0) {
+        std::snprintf(clock, sizeof clock, "  checkpoints %d/%d  passengers %d/%d", checkpoints, checkpointsOnRoute,
+                      passengers - passengersWaiting, passengers);
+    }
     std::snprintf(buf, sizeof buf, "level %2d  %-8s hits %d  coins %d/%d  %6.1f s  off-route %.2f m%s  %s", level,
                   nameOf(outcome), hits, coins, coinsOnRoute, seconds, worstDeviation, clock,
                   passed() ? "ok" : "FAILED");
     return passed() ? std::string(buf) : std::string(buf) + "  " + where;
 }
 
-int levelCount(int mode) { return mode == modes::City ? 0 : level_choice::kClassicLevelCount; }
+int levelCount(int mode) { return mode == modes::City ? level_choice::kCityLevelCount : level_choice::kClassicLevelCount; }
 
 RunResult runLevel(int level, const RunOptions& options) {
     RunResult result;
@@ -71,9 +91,11 @@ RunResult runLevel(int level, const RunOptions& options) {
 
     engine::Engine engine;
     registerClassicScene(engine);
+    registerCityScene(engine);
     engine::Prefs::setInt(keys::SelectedModeIndex, options.mode);
     engine::Prefs::setInt(keys::CurrentLevel, level - 1);   // Classic's level to continue with
     engine::Prefs::setInt(keys::SelectedLevel, level - 1);  // the story's
+    engine::Prefs::setInt(keys::CitySelectedLevel, level - 1);
     engine::Prefs::setInt(keys::SelectedCar, options.car);
     engine::Prefs::setInt(keys::Privacy, 1);
     level_choice::reset();
@@ -86,11 +108,13 @@ RunResult runLevel(int level, const RunOptions& options) {
     engine::Object* root = run ? run->levelRoot() : nullptr;
     if (!data || !car || !root) return result;
     result.coinsOnRoute = coinsLeft(*root);
+    result.checkpointsOnRoute = checkpointsLeft(*root);
+    result.passengers = passengersWaiting(*root);
     if (auto* start = run->startKillEngineBtn ? run->startKillEngineBtn->getComponent<engine::Button>() : nullptr) {
         start->click();
     }
 
-    RouteDriver driver(legsOf(*data), *car->getComponent<engine::CarController>(), engine.input());
+    RouteDriver driver(routeOf(*run), *car->getComponent<engine::CarController>(), engine.input());
     double routeLength = 0;
     const auto& route = data->route;
     for (std::size_t i = 1; i < route.size(); ++i) {
@@ -133,6 +157,8 @@ RunResult runLevel(int level, const RunOptions& options) {
     }
     result.hits = run->collisionsCount;
     result.coins = result.coinsOnRoute - coinsLeft(*root);
+    result.checkpoints = result.checkpointsOnRoute - checkpointsLeft(*root);
+    result.passengersWaiting = passengersWaiting(*root);
     result.seconds = t;
     result.worstDeviation = driver.worstDeviation();
     const engine::Transform& bay = root->find("ParkZone")->transform();

@@ -3,7 +3,8 @@
 // and saved game, the mode and level stored as the ones to continue with, the scene
 // loaded, the engine-start button pressed, the route driven, and the outcome read from
 // the run. A story chapter passes only when the story's rules played it (its tuning)
-// and it was won with time left on its clock.
+// and it was won with time left on its clock; a City level only when every checkpoint
+// was passed and every passenger picked up.
 #include <string>
 
 namespace autopilot {
@@ -26,6 +27,9 @@ struct RunResult {
     bool storyPlayed = false;
     float maxSpeed = 0;       // km/h
     float timeLeft = 0;
+    // Checkpoints passed and passengers aboard, of those the level has.
+    int checkpoints = 0, checkpointsOnRoute = 0;
+    int passengers = 0, passengersWaiting = 0;
     bool passed() const;
     std::string line() const;
 };

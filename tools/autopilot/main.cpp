@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "game/content/JsonReader.h"
+#include "game/scenes/CityContent.h"
 #include "game/scenes/ClassicContent.h"
 #include "game/state/Modes.h"
 #include "tools/autopilot/LevelRun.h"
@@ -16,8 +17,8 @@ int main(int argc, char** argv) {
     int level = 0;
     bool all = false, verbose = false;
     autopilot::RunOptions options;
-    app.add_option("--mode", mode, "Game mode: classic or hybrid (the story's chapters)")
-        ->check(CLI::IsMember({"classic", "hybrid"}));
+    app.add_option("--mode", mode, "Game mode: classic, hybrid (the story's chapters) or city")
+        ->check(CLI::IsMember({"classic", "hybrid", "city"}));
     auto* one = app.add_option("--level", level, "Level number, from 1")->check(CLI::PositiveNumber);
     app.add_flag("--all", all, "Every level")->excludes(one);
     app.add_option("--car", options.car, "Car index, 0 to 3")->check(CLI::Range(0, 3));
@@ -31,12 +32,13 @@ int main(int argc, char** argv) {
     if (verbose) engine::Log::addSink(std::make_unique<engine::ConsoleSink>());
     try {
         classicContent();
+        cityContent();
     } catch (const content::ContentError& e) {
         std::cerr << "bayline-autopilot: " << e.what() << "\n";
         return 1;
     }
 
-    options.mode = mode == "hybrid" ? modes::Hybrid : modes::Classic;
+    options.mode = mode == "hybrid" ? modes::Hybrid : mode == "city" ? modes::City : modes::Classic;
     const int count = autopilot::levelCount(options.mode);
     if (level > count) {
         std::cerr << "bayline-autopilot: --level: the " << mode << " mode has levels 1 to " << count << "\n";
