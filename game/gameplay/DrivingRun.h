@@ -168,6 +168,8 @@ protected:
     // manager (the story's chapters are the Classic manager's runs).
     void startCountdown(DrivingRun& timed);
     void startCountdown() { startCountdown(*this); }
+    // Writes `currentTime` into `countDown` as "MM:SS".
+    void showTime();
 
     // Pause and resume hold the car where it is whatever the time scale; `stopClock`
     // also stops the game clock.
@@ -185,7 +187,6 @@ private:
     void showStars(int won);
     void freezeCar();
     void holdCar(bool hold);
-    void showTime();
     void grantRed() { grantPaint(0); }
     void grantYellow() { grantPaint(1); }
     void grantBlue() { grantPaint(2); }

@@ -95,6 +95,7 @@ void MyCityModeGameManager::start() {
     SelectedCar();
     invoke("CarSpecs", kCarSpecsDelaySeconds);
     SetTimer();
+    showTime();  // the budget shows before the engine starts the clock
     if (auto* sound = MySoundController::instance) sound->musicVolume = kMusicVolume;
     if (auto* ads = AdManager_KX::Instance) ads->LogLevelStartedEvent(level);
 }

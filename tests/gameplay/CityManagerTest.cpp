@@ -46,6 +46,7 @@ TEST_F(CityManagerTest, TheWheelWaitsForTheEngineStartWhenChosenAndTheCountdownS
     EXPECT_FALSE(manager().steeringWheel->activeSelf());
     EXPECT_EQ(VehicleSettings::current().mobileController, MobileController::SteeringWheel)
         << "the stored layout holds from start-up";
+    EXPECT_EQ(manager().countDown->text, "05:00") << "the budget shows from the start";
     advance(3);
     EXPECT_EQ(manager().currentTime, 300) << "the clock waits for the engine";
     manager().call("MainControlsAnimation");
