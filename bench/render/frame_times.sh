@@ -5,9 +5,9 @@
 # game's 1024 px shadow map, a 2048 px one, and no shadows).
 #   bench/render/frame_times.sh [FRAMES] [SHADOW_SIZE...]
 # BAYLINE=path/to/bayline picks the binary (default: the release build, built now).
-# SCENE=ClassicParking LEVEL=15 measures a driving level instead of the demo lot (the
-# saved game starts on that level with the privacy notice already seen, and as after
-# a run that did not quit, so no app-open ad covers the level).
+# SCENE=ClassicParking LEVEL=15 (or SCENE=CityParking LEVEL=12) measures a driving level
+# instead of the demo lot (the saved game starts on that level with the privacy notice
+# already seen, and as after a run that did not quit, so no app-open ad covers it).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 frames=${1:-600}
@@ -24,8 +24,13 @@ trap 'rm -rf "$work"' EXIT
 scene=${SCENE:-Demo}
 mkdir -p "$work/data"
 if [ -n "${LEVEL:-}" ]; then
+  if [ "$scene" = CityParking ]; then
+    progress="('CitySelectedLevel', $((LEVEL - 1))), ('SelectedModeIndex', 2)"
+  else
+    progress="('CurrentLevel', $((LEVEL - 1))), ('SelectedModeIndex', 1)"
+  fi
   sqlite3 "$work/data/prefs.db" "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID;
-    INSERT INTO prefs VALUES('CurrentLevel', $((LEVEL - 1))), ('Privacy', 1), ('SelectedModeIndex', 1), ('FirstOpen', 1);"
+    INSERT INTO prefs VALUES $progress, ('Privacy', 1), ('FirstOpen', 1);"
 fi
 echo "cores: $(nproc)   frames: $frames   $(basename "$BAYLINE") $scene${LEVEL:+ level $LEVEL} at 1280x720, Xvfb + llvmpipe"
 for size in "${sizes[@]}"; do
