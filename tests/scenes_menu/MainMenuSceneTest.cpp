@@ -458,6 +458,20 @@ TEST_F(MainMenuSceneTest, TheTilesUnlockCaptionReadsAtTwentyPixelsIn720p) {
     }
 }
 
+TEST_F(MainMenuSceneTest, AfterTheTwentiethCityLevelEveryCityLevelIsOpen) {
+    Prefs::setInt(keys::privacy, 1);
+    Prefs::setInt(keys::CityUnlocks, 20);
+    load("MainMenu");
+    advance(2.2);
+    MyUiController::instance->SelectMode(modes::City);
+    watchAds(3);
+    const std::string screen = "MenuCanvas/CitylevelSelectionPanel/";
+    ASSERT_TRUE(shown(screen + "Level20"));
+    for (int level = 2; level <= 20; ++level) {
+        EXPECT_FALSE(shown(screen + "Level" + std::to_string(level) + "/Lock")) << "level " << level;
+    }
+}
+
 TEST_F(MainMenuSceneTest, TheStoryScreenOffersThirtyChaptersLockedPastTheCountAndPlaysThePickedOne) {
     Prefs::setInt(keys::privacy, 1);
     Prefs::setInt(keys::HybridUnlocks, 3);
