@@ -23,12 +23,18 @@ public:
 
     template <class T>
     static Operations of(std::initializer_list<std::pair<const char*, void (T::*)()>> list) {
-        Operations ops;
+        return of<T>(Operations{}, list);
+    }
+    // A type's operations on top of those of a base type it shares them with; an entry
+    // of `list` replaces the base's entry of the same name.
+    template <class T>
+    static Operations of(const Operations& base, std::initializer_list<std::pair<const char*, void (T::*)()>> list) {
+        Operations ops = base;
         for (const auto& entry : list) {
             // A plain variable: clang 14 cannot capture a structured binding.
             auto member = entry.second;
-            ops.calls_.emplace(entry.first,
-                               [member](Component& c) { (static_cast<T&>(c).*member)(); });
+            ops.calls_.insert_or_assign(entry.first,
+                                        [member](Component& c) { (static_cast<T&>(c).*member)(); });
         }
         return ops;
     }

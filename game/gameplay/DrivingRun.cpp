@@ -296,6 +296,33 @@ void DrivingRun::holdCar(bool hold) {
 
 // --- Operations every mode binds ---
 
+const Operations& DrivingRun::operations() const {
+    using R = DrivingRun;
+    static const auto ops = Operations::of<R>({
+        {"Win", &R::Win},
+        {"GameOver", &R::GameOver},
+        {"Pause", &R::Pause},
+        {"Resume", &R::Resume},
+        {"Retry", &R::Retry},
+        {"RetryforPausePanel", &R::RetryforPausePanel},
+        {"SkipLevel", &R::SkipLevel},
+        {"GiveRewardLevelSkip", &R::GiveRewardLevelSkip},
+        {"DoubleReward", &R::DoubleReward},
+        {"Give2XReward", &R::Give2XReward},
+        {"Exit", &R::Exit},
+        {"MainControlsAnimation", &R::MainControlsAnimation},
+        {"GearReverseValueChange", &R::GearReverseValueChange},
+        {"StartPositionSetter", &R::StartPositionSetter},
+        {"SelectedCar", &R::SelectedCar},
+        {"SetTimer", &R::SetTimer},
+        {"CarSpecs", &R::CarSpecs},
+        {"SetCarColorToRedOnReward", &R::SetCarColorToRedOnReward},
+        {"SetCarColorToYellowOnReward", &R::SetCarColorToYellowOnReward},
+        {"SetCarColorToBlueOnReward", &R::SetCarColorToBlueOnReward},
+    });
+    return ops;
+}
+
 void DrivingRun::GearReverseValueChange() {
     if (!gear) return;
     float v = gear->value();

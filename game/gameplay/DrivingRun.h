@@ -102,10 +102,10 @@ public:
     // Ends the run in success: credits the coins of the hit count, keeps the level's
     // best stars, shows the success panel with this run's stars, freezes the car,
     // opens the interstitial. Once per run.
-    void Win();
+    virtual void Win();
     // Ends the run in failure (from Driving only): freezes the car, shows the lose panel
     // saying why, opens the interstitial. Once per run.
-    void GameOver();
+    virtual void GameOver();
     void fail(LoseReason reason);
 
     // Called by the driving components.
@@ -131,11 +131,29 @@ public:
     // Every way out of a level clears the paint offers' flags.
     static void clearPaintFlags();
 
-    // Operations every mode's scene binds by these names.
+    // Operations every mode's screen binds by these names (operations() lists them);
+    // each mode plays them its own way.
+    virtual void Pause() = 0;
+    virtual void Resume() = 0;
+    virtual void Retry() = 0;
+    virtual void RetryforPausePanel() = 0;
+    virtual void SkipLevel() = 0;
+    virtual void GiveRewardLevelSkip() = 0;
+    virtual void DoubleReward() = 0;
+    virtual void Give2XReward() = 0;
+    virtual void Exit() = 0;
+    virtual void MainControlsAnimation() = 0;
+    virtual void SetTimer() = 0;
+    virtual void StartPositionSetter() { placeCarAt(levelIndex()); }
+    virtual void SelectedCar() { showSelectedCar(); }
     void GearReverseValueChange();  // the gear lever moved: swap the gear badges
     void CarSpecs();                // the first gear's top ratio to 10
+    void SetCarColorToRedOnReward() { offerPaint(0); }
+    void SetCarColorToYellowOnReward() { offerPaint(1); }
+    void SetCarColorToBlueOnReward() { offerPaint(2); }
     void SetTrue(engine::Object* target);
     void SetFalse(engine::Object* target);
+    const engine::Operations& operations() const override;
 
     // The win panel's "next" and the lose panel's "retry" of this mode (the autopilot
     // presses them as a player would).

@@ -31,29 +31,9 @@ bool wheelChosen() { return Prefs::getInt(keys::DRVControls) == kSteeringWheel; 
 
 const Operations& MyCityModeGameManager::operations() const {
     using M = MyCityModeGameManager;
-    static const auto ops = Operations::of<M>({
-        {"Win", &M::Win},
-        {"GameOver", &M::GameOver},
-        {"Pause", &M::Pause},
-        {"Resume", &M::Resume},
-        {"Retry", &M::Retry},
-        {"RetryforPausePanel", &M::RetryforPausePanel},
+    static const auto ops = Operations::of<M>(DrivingRun::operations(), {
         {"nextLevelCityMode", &M::nextLevelCityMode},
-        {"SkipLevel", &M::SkipLevel},
-        {"GiveRewardLevelSkip", &M::GiveRewardLevelSkip},
-        {"DoubleReward", &M::DoubleReward},
-        {"Give2XReward", &M::Give2XReward},
-        {"Exit", &M::Exit},
         {"Respawn", &M::Respawn},
-        {"MainControlsAnimation", &M::MainControlsAnimation},
-        {"GearReverseValueChange", &M::GearReverseValueChange},
-        {"SetCarColorToRedOnReward", &M::SetCarColorToRedOnReward},
-        {"SetCarColorToYellowOnReward", &M::SetCarColorToYellowOnReward},
-        {"SetCarColorToBlueOnReward", &M::SetCarColorToBlueOnReward},
-        {"StartPositionSetter", &M::StartPositionSetter},
-        {"SelectedCar", &M::SelectedCar},
-        {"SetTimer", &M::SetTimer},
-        {"CarSpecs", &M::CarSpecs},
         {"ButtonClick", &M::ButtonClick},
     });
     return ops;
@@ -178,20 +158,12 @@ void MyCityModeGameManager::MainControlsAnimation() {
     startCountdown();
 }
 
-void MyCityModeGameManager::SetCarColorToRedOnReward() { offerPaint(0); }
-
-void MyCityModeGameManager::SetCarColorToYellowOnReward() { offerPaint(1); }
-
-void MyCityModeGameManager::SetCarColorToBlueOnReward() { offerPaint(2); }
-
 void MyCityModeGameManager::grantPaint(int id) { SetColor(id); }
 
 void MyCityModeGameManager::SetColor(int id) {
     Log::debug("Yaha se Car ka color change krna hai");
     paintCar(id);
 }
-
-void MyCityModeGameManager::StartPositionSetter() { placeCarAt(levelIndex()); }
 
 void MyCityModeGameManager::SelectedCar() {
     showSelectedCar();

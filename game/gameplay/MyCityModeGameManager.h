@@ -63,25 +63,21 @@ public:
     void playNext() override { nextLevelCityMode(); }
     void playAgain() override { Retry(); }
 
-    void Pause();
-    void Resume();
-    void Retry();
-    void RetryforPausePanel();
+    void Pause() override;
+    void Resume() override;
+    void Retry() override;
+    void RetryforPausePanel() override;
     void nextLevelCityMode();
-    void SkipLevel();
-    void GiveRewardLevelSkip();
-    void DoubleReward();
-    void Give2XReward();
-    void Exit();
+    void SkipLevel() override;
+    void GiveRewardLevelSkip() override;
+    void DoubleReward() override;
+    void Give2XReward() override;
+    void Exit() override;
     void Respawn();
-    void MainControlsAnimation();
-    void SetCarColorToRedOnReward();
-    void SetCarColorToYellowOnReward();
-    void SetCarColorToBlueOnReward();
+    void MainControlsAnimation() override;
     void SetColor(int id);
-    void StartPositionSetter();
-    void SelectedCar();
-    void SetTimer();
+    void SelectedCar() override;
+    void SetTimer() override;
     void ButtonClick();
 
 protected:

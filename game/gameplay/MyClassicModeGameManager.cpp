@@ -40,25 +40,8 @@ int carRewardStage(int n) {
 
 const Operations& MyClassicModeGameManager::operations() const {
     using M = MyClassicModeGameManager;
-    static const auto ops = Operations::of<M>({
-        {"Win", &M::Win},
-        {"GameOver", &M::GameOver},
-        {"Pause", &M::Pause},
-        {"Resume", &M::Resume},
-        {"Retry", &M::Retry},
-        {"RetryforPausePanel", &M::RetryforPausePanel},
+    static const auto ops = Operations::of<M>(DrivingRun::operations(), {
         {"nextLevel", &M::nextLevel},
-        {"SkipLevel", &M::SkipLevel},
-        {"GiveRewardLevelSkip", &M::GiveRewardLevelSkip},
-        {"DoubleReward", &M::DoubleReward},
-        {"Give2XReward", &M::Give2XReward},
-        {"Exit", &M::Exit},
-        {"MainControlsAnimation", &M::MainControlsAnimation},
-        {"GearReverseValueChange", &M::GearReverseValueChange},
-        {"StartPositionSetter", &M::StartPositionSetter},
-        {"SelectedCar", &M::SelectedCar},
-        {"SetTimer", &M::SetTimer},
-        {"CarSpecs", &M::CarSpecs},
         {"PlayButtonClick", &M::PlayButtonClick},
         {"PrivacyLink", &M::PrivacyLink},
     });
@@ -211,10 +194,6 @@ void MyClassicModeGameManager::MainControlsAnimation() {
     object().engine().device().vibrate();
     growDrivingControls();
 }
-
-void MyClassicModeGameManager::StartPositionSetter() { placeCarAt(levelIndex()); }
-
-void MyClassicModeGameManager::SelectedCar() { showSelectedCar(); }
 
 void MyClassicModeGameManager::SetTimer() {
     int n = levelIndex();

@@ -46,20 +46,18 @@ public:
     void playNext() override;
     void playAgain() override;
 
-    void Pause();
-    void Resume();
-    void Retry();
-    void RetryforPausePanel();
+    void Pause() override;
+    void Resume() override;
+    void Retry() override;
+    void RetryforPausePanel() override;
     void nextLevel();
-    void SkipLevel();
-    void GiveRewardLevelSkip();
-    void DoubleReward();
-    void Give2XReward();
-    void Exit();
-    void MainControlsAnimation();
-    void StartPositionSetter();
-    void SelectedCar();
-    void SetTimer();
+    void SkipLevel() override;
+    void GiveRewardLevelSkip() override;
+    void DoubleReward() override;
+    void Give2XReward() override;
+    void Exit() override;
+    void MainControlsAnimation() override;
+    void SetTimer() override;
     void PlayButtonClick();
     void PrivacyLink();
 

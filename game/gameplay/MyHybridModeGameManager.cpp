@@ -34,25 +34,8 @@ int& storedLevelIndex() { return MyUiControllerLevelFields::currentLevel; }
 
 const Operations& MyHybridModeGameManager::operations() const {
     using M = MyHybridModeGameManager;
-    static const auto ops = Operations::of<M>({
-        {"Win", &M::Win},
-        {"GameOver", &M::GameOver},
-        {"Pause", &M::Pause},
-        {"Resume", &M::Resume},
-        {"Retry", &M::Retry},
-        {"RetryforPausePanel", &M::RetryforPausePanel},
+    static const auto ops = Operations::of<M>(DrivingRun::operations(), {
         {"nextLevel", &M::nextLevel},
-        {"SkipLevel", &M::SkipLevel},
-        {"GiveRewardLevelSkip", &M::GiveRewardLevelSkip},
-        {"DoubleReward", &M::DoubleReward},
-        {"Give2XReward", &M::Give2XReward},
-        {"Exit", &M::Exit},
-        {"MainControlsAnimation", &M::MainControlsAnimation},
-        {"GearReverseValueChange", &M::GearReverseValueChange},
-        {"SetCarColorToRedOnReward", &M::SetCarColorToRedOnReward},
-        {"SetCarColorToYellowOnReward", &M::SetCarColorToYellowOnReward},
-        {"SetCarColorToBlueOnReward", &M::SetCarColorToBlueOnReward},
-        {"SetTimer", &M::SetTimer},
         {"PlayButtonClick", &M::PlayButtonClick},
     });
     return ops;
@@ -194,12 +177,6 @@ void MyHybridModeGameManager::Exit() {
 void MyHybridModeGameManager::MainControlsAnimation() { growDrivingControls(); }
 
 // --- Paint and sound ---
-
-void MyHybridModeGameManager::SetCarColorToRedOnReward() { offerPaint(0); }
-
-void MyHybridModeGameManager::SetCarColorToYellowOnReward() { offerPaint(1); }
-
-void MyHybridModeGameManager::SetCarColorToBlueOnReward() { offerPaint(2); }
 
 void MyHybridModeGameManager::SetColor(int id) {
     Log::debug("Yaha pe Car ka color change krna hai");

@@ -42,25 +42,22 @@ public:
 
     // The run's end, pause and double are those of the run played, so the run ends once
     // whichever manager ends it (these hide DrivingRun's own).
-    void Win();
-    void GameOver();
-    void Pause();
-    void Resume();
-    void DoubleReward();
-    void Give2XReward();
+    void Win() override;
+    void GameOver() override;
+    void Pause() override;
+    void Resume() override;
+    void DoubleReward() override;
+    void Give2XReward() override;
 
-    void Retry();
-    void RetryforPausePanel();
+    void Retry() override;
+    void RetryforPausePanel() override;
     void nextLevel();
-    void SkipLevel();
-    void GiveRewardLevelSkip();
-    void Exit();
-    void MainControlsAnimation();
-    void SetCarColorToRedOnReward();
-    void SetCarColorToYellowOnReward();
-    void SetCarColorToBlueOnReward();
+    void SkipLevel() override;
+    void GiveRewardLevelSkip() override;
+    void Exit() override;
+    void MainControlsAnimation() override;
     void SetColor(int id);
-    void SetTimer();
+    void SetTimer() override;
     void PlayButtonClick();
 
 protected:
