@@ -16,13 +16,20 @@ void Component::setEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
     if (!awoken_ || destroyed_ || !object_->activeInHierarchy()) return;
-    if (enabled && !enabledCalled_) {
-        enabledCalled_ = true;
-        onEnable();
-    } else if (!enabled && enabledCalled_) {
-        enabledCalled_ = false;
-        onDisable();
-    }
+    if (enabled && !enabledCalled_) enableNow();
+    else if (!enabled && enabledCalled_) disableNow();
+}
+
+void Component::enableNow() {
+    enabledCalled_ = true;
+    object_->engine().noteEnabled(*this);
+    onEnable();
+}
+
+void Component::disableNow() {
+    enabledCalled_ = false;
+    object_->engine().noteDisabled(*this);
+    onDisable();
 }
 
 bool Component::isActiveAndEnabled() const {

@@ -15,6 +15,7 @@
 // onApplicationPause(bool) and onApplicationQuit reach every awoken component of an
 // active object. Deactivating an object stops the routines of its components;
 // delayed calls (invoke) keep running until the component is destroyed.
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -98,7 +99,13 @@ protected:
 private:
     friend class Object;
     friend class Engine;
+    friend class ActiveList;
+    // Enabling and disabling in one place: the flag, the engine's lists, then the hook.
+    void enableNow();
+    void disableNow();
+
     Object* object_ = nullptr;
+    std::uint64_t order_ = 0;  // when it was added: the order of every pass
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;

@@ -1,6 +1,7 @@
 #include "engine/core/Engine.h"
 
 #include <algorithm>
+#include <bit>
 #include <cassert>
 #include <stdexcept>
 
@@ -71,26 +72,91 @@ std::vector<Object*> Engine::roots() const {
     return out;
 }
 
-template <class F>
-void Engine::forEachLive(F&& hook) {
-    // Walk a snapshot: hooks may add components (they wait for the next phase) or
-    // destroy them (skipped from then on).
-    std::vector<Component*> snapshot = components_;
-    for (Component* c : snapshot) {
-        if (c->destroyed_ || !c->started_ || c->object_->isDestroyed() || !c->isActiveAndEnabled()) {
-            continue;
-        }
-        hook(*c);
+void Engine::registerComponent(Component& c) {
+    c.order_ = nextOrder_++;
+    components_.push_back(&c);
+}
+
+std::uint64_t Engine::typeMask(const Component& c) const {
+    TypeMask& m = masks_[std::type_index(typeid(c))];
+    for (; m.lists < typed_.size(); ++m.lists) {
+        if (typed_[m.lists]->test(c)) m.bits |= std::uint64_t{1} << m.lists;
+    }
+    return m.bits;
+}
+
+const ActiveList& Engine::typedList(std::type_index type, TypeTest test) const {
+    for (const auto& t : typed_) {
+        if (t->type == type) return t->list;
+    }
+    if (typed_.size() == 64) throw std::logic_error("more than 64 component types listed");
+    typed_.push_back(std::make_unique<TypedList>(TypedList{type, test, {}}));
+    ActiveList& list = typed_.back()->list;
+    for (Component* c : live_.items()) {
+        if (test(*c)) list.insert(*c);
+    }
+    return list;
+}
+
+void Engine::noteEnabled(Component& c) {
+    live_.insert(c);
+    if (!c.started_) pendingStarts_.insert(c);
+    for (std::uint64_t bits = typeMask(c); bits != 0; bits &= bits - 1) {
+        typed_[static_cast<std::size_t>(std::countr_zero(bits))]->list.insert(c);
     }
 }
 
-void Engine::runPendingStarts() {
-    std::vector<Component*> snapshot = components_;
-    for (Component* c : snapshot) {
-        if (c->started_ || c->destroyed_ || !c->awoken_ || !c->isActiveAndEnabled()) continue;
-        c->started_ = true;
-        c->start();
+void Engine::noteDisabled(Component& c) {
+    live_.erase(c);
+    for (std::uint64_t bits = typeMask(c); bits != 0; bits &= bits - 1) {
+        typed_[static_cast<std::size_t>(std::countr_zero(bits))]->list.erase(c);
     }
+}
+
+namespace {
+
+// Walks `list` in the order components were added, looking again after every call:
+// a component that an earlier one enables during the walk is still reached when it
+// comes later, one disabled or destroyed meanwhile is skipped, and one added during
+// the walk waits for the next (it is newer than `limit`). `visit` returns after
+// whatever the component's hook did.
+template <class Visit>
+void walkInOrder(const ActiveList& list, std::uint64_t limit, Visit&& visit) {
+    const auto& items = list.items();
+    std::uint64_t seen = list.version();
+    std::uint64_t after = 0;
+    std::size_t i = 0;
+    while (true) {
+        if (list.version() != seen) {
+            seen = list.version();
+            i = list.firstAfter(after);
+        }
+        if (i >= items.size() || ActiveList::orderOf(*items[i]) >= limit) break;
+        Component* c = items[i++];
+        after = ActiveList::orderOf(*c);
+        visit(*c);
+    }
+}
+
+}  // namespace
+
+template <class F>
+void Engine::forEachLive(F&& hook) {
+    walkInOrder(live_, nextOrder_, [&](Component& c) {
+        if (c.destroyed_ || !c.started_ || c.object_->isDestroyed() || !c.isActiveAndEnabled()) return;
+        hook(c);
+    });
+}
+
+void Engine::runPendingStarts() {
+    // Each component leaves the queue as it is reached; one that cannot start yet
+    // (disabled again since) comes back when it is next enabled.
+    walkInOrder(pendingStarts_, nextOrder_, [&](Component& c) {
+        pendingStarts_.erase(c);
+        if (c.started_ || c.destroyed_ || !c.awoken_ || !c.isActiveAndEnabled()) return;
+        c.started_ = true;
+        c.start();
+    });
 }
 
 void Engine::frame(float realSeconds) {
@@ -154,10 +220,7 @@ void Engine::destroyNow(Object& root) {
     for (Object* o : order) {
         o->destroyed_ = true;
         for (auto& c : o->components_) {
-            if (c->enabledCalled_) {
-                c->enabledCalled_ = false;
-                c->onDisable();
-            }
+            if (c->enabledCalled_) c->disableNow();
         }
     }
     for (Object* o : order) {
@@ -183,10 +246,7 @@ void Engine::flushDestroyed() {
         auto comps = std::exchange(pendingComponentDestroy_, {});
         for (Component* c : comps) {
             if (c->destroyed_) continue;
-            if (c->enabledCalled_) {
-                c->enabledCalled_ = false;
-                c->onDisable();
-            }
+            if (c->enabledCalled_) c->disableNow();
             scheduler_.stopAll(*c);
             scheduler_.cancelInvoke(*c);
             c->destroyed_ = true;
@@ -202,7 +262,9 @@ void Engine::flushDestroyed() {
             }
             if (!ancestorPending) destroyNow(*o);
         }
-        std::erase_if(components_, [](Component* c) { return c->destroyed_; });
+        auto gone = [](const Component* c) { return c->destroyed_; };
+        std::erase_if(components_, gone);
+        pendingStarts_.eraseIf(gone);
         std::vector<std::unique_ptr<Object>> keep;
         keep.reserve(objects_.size());
         std::vector<std::unique_ptr<Object>> dead;
@@ -260,10 +322,7 @@ Engine::BuildScope::~BuildScope() {
                 c.awoken_ = true;
                 c.awake();
             }
-            if (c.enabled_ && !c.enabledCalled_ && !c.destroyed_ && o->activeInHierarchy()) {
-                c.enabledCalled_ = true;
-                c.onEnable();
-            }
+            if (c.enabled_ && !c.enabledCalled_ && !c.destroyed_ && o->activeInHierarchy()) c.enableNow();
         }
     }
 }

@@ -6,8 +6,10 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <unordered_map>
 #include <vector>
 
+#include "engine/core/ActiveList.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Device.h"
 #include "engine/core/Input.h"
@@ -75,6 +77,24 @@ public:
         }
         return out;
     }
+    // Active and enabled components of type T (onEnable ran, onDisable not yet), in the
+    // order they were added. The list is kept up to date as components are enabled,
+    // disabled, activated and destroyed, so a caller each frame pays for what is active,
+    // not for the whole scene; it is made on the first ask.
+    template <class T>
+    const ActiveList& activeList() const {
+        return typedList(std::type_index(typeid(T)), [](const Component& c) {
+            return dynamic_cast<const T*>(&c) != nullptr;
+        });
+    }
+    template <class T>
+    std::vector<T*> active() const {
+        const auto& items = activeList<T>().items();
+        std::vector<T*> out;
+        out.reserve(items.size());
+        for (Component* c : items) out.push_back(static_cast<T*>(c));
+        return out;
+    }
     Object* findObject(std::string_view name, bool includeInactive = false) const;
     Object* findWithTag(std::string_view tag) const;
     std::vector<Object*> roots() const;
@@ -124,8 +144,15 @@ private:
     friend class Object;
     friend class Component;
     friend class SceneManager;
-    void registerComponent(Component& c) { components_.push_back(&c); }
+    void registerComponent(Component& c);
     void scheduleDestroy(Object& o) { pendingDestroy_.push_back(&o); }
+    // Keep the lists of active components in step; called by Component.
+    void noteEnabled(Component& c);
+    void noteDisabled(Component& c);
+    using TypeTest = bool (*)(const Component&);
+    const ActiveList& typedList(std::type_index type, TypeTest test) const;
+    // Bit i set: the component is a type of typed_[i].
+    std::uint64_t typeMask(const Component& c) const;
     void runPendingStarts();
     template <class F>
     void forEachLive(F&& hook);
@@ -144,7 +171,22 @@ private:
     std::unique_ptr<Device> device_;
     std::string dataDir_;
     std::vector<std::unique_ptr<Object>> objects_;
-    std::vector<Component*> components_;
+    std::vector<Component*> components_;  // every component, in the order added
+    std::uint64_t nextOrder_ = 1;
+    ActiveList live_;           // active and enabled
+    ActiveList pendingStarts_;  // enabled and not yet started
+    struct TypedList {
+        std::type_index type;
+        TypeTest test;
+        ActiveList list;
+    };
+    struct TypeMask {
+        std::uint64_t bits = 0;
+        std::size_t lists = 0;  // how many typed lists the bits cover
+    };
+    // Made on first use by const lookups; only ever grows.
+    mutable std::vector<std::unique_ptr<TypedList>> typed_;
+    mutable std::unordered_map<std::type_index, TypeMask> masks_;
     std::vector<Object*> pendingDestroy_;
     std::vector<Component*> pendingComponentDestroy_;
     std::vector<std::unique_ptr<System>> systems_;

@@ -38,15 +38,9 @@ void Object::propagateActivation(bool nowActive) {
                 c.awoken_ = true;
                 c.awake();
             }
-            if (c.enabled_ && !c.enabledCalled_ && activeInHierarchy() && !c.destroyed_) {
-                c.enabledCalled_ = true;
-                c.onEnable();
-            }
+            if (c.enabled_ && !c.enabledCalled_ && activeInHierarchy() && !c.destroyed_) c.enableNow();
         } else {
-            if (c.enabledCalled_) {
-                c.enabledCalled_ = false;
-                c.onDisable();
-            }
+            if (c.enabledCalled_) c.disableNow();
             engine_.scheduler().stopAll(c);
         }
     }
@@ -94,10 +88,7 @@ void Object::attach(std::unique_ptr<Component> owned) {
     if (engine_.building() || destroyed_ || !activeInHierarchy()) return;
     c.awoken_ = true;
     c.awake();
-    if (c.enabled_ && !c.destroyed_ && activeInHierarchy()) {
-        c.enabledCalled_ = true;
-        c.onEnable();
-    }
+    if (c.enabled_ && !c.destroyed_ && activeInHierarchy()) c.enableNow();
 }
 
 void Object::destroy() {

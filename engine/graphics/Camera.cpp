@@ -6,16 +6,15 @@ namespace engine {
 
 Camera* Camera::current(const Engine& engine) {
     Camera* best = nullptr;
-    for (Camera* c : engine.findAll<Camera>()) {
-        if (!c->isActiveAndEnabled()) continue;
+    for (Camera* c : engine.active<Camera>()) {
         if (!best || c->depth > best->depth) best = c;
     }
     return best;
 }
 
 Camera* Camera::main(const Engine& engine) {
-    for (Camera* c : engine.findAll<Camera>()) {
-        if (c->isActiveAndEnabled() && c->object().tag == "MainCamera") return c;
+    for (Camera* c : engine.active<Camera>()) {
+        if (c->object().tag == "MainCamera") return c;
     }
     return nullptr;
 }

@@ -99,8 +99,8 @@ float cross(Vec2 a, Vec2 b, Vec2 p) { return (b.x - a.x) * (p.y - a.y) - (b.y - 
 
 std::vector<DrawItem> buildDrawList(const Engine& engine) {
     std::vector<Canvas*> canvases;
-    for (Canvas* c : engine.findAll<Canvas>()) {
-        if (c->enabled() && !hasCanvasAbove(c->object())) canvases.push_back(c);
+    for (Canvas* c : engine.active<Canvas>()) {
+        if (!hasCanvasAbove(c->object())) canvases.push_back(c);
     }
     std::stable_sort(canvases.begin(), canvases.end(),
                      [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });

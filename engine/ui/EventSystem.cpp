@@ -50,7 +50,8 @@ Object* EventSystem::raycast(Vec2 px) const {
 }
 
 PointerEvent EventSystem::eventAt(Vec2 px, Vec2 previous) const {
-    const Canvas* canvas = object().engine().findFirst<Canvas>();
+    const auto canvases = object().engine().active<Canvas>();
+    const Canvas* canvas = canvases.empty() ? nullptr : canvases.front();
     auto toCanvas = [&](Vec2 p) { return canvas ? canvas->screenToCanvas(p) : Vec2{p.x, -p.y}; };
     PointerEvent e;
     e.screenPosition = px;

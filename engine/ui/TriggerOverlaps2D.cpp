@@ -36,9 +36,9 @@ void exit(BoxCollider2D& a, BoxCollider2D& b) {
 
 void TriggerOverlaps2D::step(const Engine& engine) {
     std::vector<std::pair<BoxCollider2D*, Quad>> boxes;
-    for (BoxCollider2D* c : engine.findAll<BoxCollider2D>()) {
+    for (BoxCollider2D* c : engine.active<BoxCollider2D>()) {
         Quad q;
-        if (c->isActiveAndEnabled() && c->canvasQuad(q)) boxes.emplace_back(c, q);
+        if (c->canvasQuad(q)) boxes.emplace_back(c, q);
     }
     std::vector<Raw> now;
     for (std::size_t i = 0; i < boxes.size(); ++i) {
