@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/core/Component.h"
-
 namespace engine {
 namespace {
 
@@ -12,8 +10,6 @@ auto byOrder(std::uint64_t order) {
 }
 
 }  // namespace
-
-std::uint64_t ActiveList::orderOf(const Component& c) { return c.order_; }
 
 std::size_t ActiveList::firstAfter(std::uint64_t order) const {
     auto it = std::partition_point(items_.begin(), items_.end(), byOrder(order + 1));

@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <vector>
 
-namespace engine {
+#include "engine/core/Component.h"
 
-class Component;
+namespace engine {
 
 class ActiveList {
 public:
@@ -25,7 +25,7 @@ public:
     // The index of the first component added after the one of `order` (0: the first).
     std::size_t firstAfter(std::uint64_t order) const;
     // When the component was added: the later, the larger.
-    static std::uint64_t orderOf(const Component& c);
+    static std::uint64_t orderOf(const Component& c) { return c.order_; }
     template <class Pred>
     void eraseIf(Pred pred) {
         if (std::erase_if(items_, pred) > 0) ++version_;
