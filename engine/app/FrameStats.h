@@ -1,7 +1,10 @@
 #pragma once
 // Start-up and frame-time figures of a windowed run, for --frame-stats and the
-// benchmark script: time from start to the first presented frame, then the median,
-// 99th percentile and worst of the later frames.
+// benchmark scripts: time from start to the first presented frame, then the median,
+// 99th percentile and worst of the later frames; of those the time the main thread
+// spent outside the render call (the game's own work each frame), the draw calls of a
+// frame, and how long each scene switch took from the end of the frame that asked for
+// it to the end of the first frame showing the new scene.
 #include <chrono>
 #include <string>
 #include <vector>
@@ -13,13 +16,21 @@ public:
     using Clock = std::chrono::steady_clock;
     explicit FrameStats(Clock::time_point start) : start_(start) {}
 
-    void frameDone(Clock::time_point frameStart);
+    // One presented frame that began at `frameStart` and spent `render` in the render
+    // call, drawing `batches` draw calls.
+    void frameDone(Clock::time_point frameStart, Clock::duration render, std::size_t batches);
+    // A scene load was asked for during the frame that just ended.
+    void switchAsked();
+    // The frame that just ended is the first of a new scene.
+    void switchShown();
     std::string summary() const;
 
 private:
     Clock::time_point start_;
     double firstFrameMs_ = -1;
-    std::vector<double> frameMs_;
+    std::vector<double> frameMs_, outsideMs_, batches_, switchMs_;
+    Clock::time_point switchFrom_{};
+    bool switching_ = false;
 };
 
 }  // namespace engine

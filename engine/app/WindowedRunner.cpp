@@ -157,13 +157,19 @@ int runWindowed(Engine& engine, WindowDevice& device, const WindowedRun& run) {
 
         float dt = fixedStep ? kFixedFrame : std::chrono::duration<float>(frameStart - last).count();
         last = frameStart;
+        const std::uint64_t scenesBefore = engine.scenes().activations();
         engine.frame(dt);
 
         p->view->sync(engine);
         p->ui->draw(engine);
         p->services->draw(engine, DpScale::forWindow(int(rw.getWidth()), int(rw.getHeight())));
+        auto renderStart = FrameStats::Clock::now();
         root.renderOneFrame(dt);
-        if (run.frameStats) stats.frameDone(frameStart);
+        if (run.frameStats) {
+            stats.frameDone(frameStart, FrameStats::Clock::now() - renderStart, rw.getStatistics().batchCount);
+            if (engine.scenes().activations() != scenesBefore) stats.switchShown();
+            if (engine.scenes().loadPending()) stats.switchAsked();
+        }
         if (shotRequested) writeScreenshot(rw, timestampedShot(run.dataDir));
     }
     if (!run.screenshot.empty()) ok = writeScreenshot(rw, run.screenshot) && ok;

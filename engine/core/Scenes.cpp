@@ -78,6 +78,7 @@ void SceneManager::activate(const std::string& name) {
     engine_.clearScene();
     for (std::size_t i = 0; i < engine_.systems_.size(); ++i) engine_.systems_[i]->sceneChanged();
     active_ = name;
+    ++activations_;
     Log::debug("scene \"" + name + "\" loaded");
     Engine::BuildScope scope(engine_);
     scenes_.at(name).build(engine_);

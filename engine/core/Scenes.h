@@ -3,6 +3,7 @@
 // every object that does not survive scene loads. Loads take effect at the end of
 // the frame; an asynchronous load spreads the scene's preparation steps over
 // frames, reports progress 0 to 0.9 meanwhile, and is done once the scene is active.
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -50,6 +51,10 @@ public:
     std::shared_ptr<const AsyncLoad> loadAsync(const std::string& name);
     void reloadActive() { load(active_); }
     const std::string& activeName() const { return active_; }
+    // A load has been asked for and the new scene is not active yet.
+    bool loadPending() const { return !pendingSync_.empty() || pendingAsync_ != nullptr; }
+    // How many scenes have been made active so far (a reload counts too).
+    std::uint64_t activations() const { return activations_; }
 
     // Builds the scene now (at start-up, before the first frame).
     bool loadNow(const std::string& name);
@@ -65,6 +70,7 @@ private:
     std::string active_;
     std::string pendingSync_;
     std::shared_ptr<AsyncLoad> pendingAsync_;
+    std::uint64_t activations_ = 0;
 };
 
 }  // namespace engine
