@@ -49,6 +49,16 @@ void Engine::destroy(Component& c) {
     pendingComponentDestroy_.push_back(&c);
 }
 
+void Engine::trackMoves(bool on) {
+    movesTracked_ = on;
+    if (!on) takeMoved();
+}
+
+std::vector<Object*> Engine::takeMoved() {
+    for (Object* o : moved_) o->listedAsMoved_ = false;
+    return std::exchange(moved_, {});
+}
+
 Object* Engine::findObject(std::string_view name, bool includeInactive) const {
     for (const auto& o : objects_) {
         if (o->isDestroyed() || (!includeInactive && !o->activeInHierarchy())) continue;
@@ -265,6 +275,7 @@ void Engine::flushDestroyed() {
         auto gone = [](const Component* c) { return c->destroyed_; };
         std::erase_if(components_, gone);
         pendingStarts_.eraseIf(gone);
+        std::erase_if(moved_, [](const Object* o) { return o->destroyed_; });
         std::vector<std::unique_ptr<Object>> keep;
         keep.reserve(objects_.size());
         std::vector<std::unique_ptr<Object>> dead;

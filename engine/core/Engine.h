@@ -95,6 +95,11 @@ public:
         for (Component* c : items) out.push_back(static_cast<T*>(c));
         return out;
     }
+    // Objects whose pose changed (set, or moved to another parent), kept only while
+    // tracked: a view that mirrors poses asks for them once a frame instead of reading
+    // every pose. A moved object's descendants moved too; destroyed ones leave the list.
+    void trackMoves(bool on);
+    std::vector<Object*> takeMoved();
     Object* findObject(std::string_view name, bool includeInactive = false) const;
     Object* findWithTag(std::string_view tag) const;
     std::vector<Object*> roots() const;
@@ -187,6 +192,8 @@ private:
     // Made on first use by const lookups; only ever grows.
     mutable std::vector<std::unique_ptr<TypedList>> typed_;
     mutable std::unordered_map<std::type_index, TypeMask> masks_;
+    std::vector<Object*> moved_;
+    bool movesTracked_ = false;
     std::vector<Object*> pendingDestroy_;
     std::vector<Component*> pendingComponentDestroy_;
     std::vector<std::unique_ptr<System>> systems_;

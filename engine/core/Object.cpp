@@ -61,8 +61,15 @@ void Object::setParent(Object* newParent) {
     if (parent_) std::erase(parent_->children_, this);
     parent_ = newParent;
     if (parent_) parent_->children_.push_back(this);
+    noteMoved();  // the world pose follows the new parent
     bool now = activeInHierarchy();
     if (was != now) propagateActivation(now);
+}
+
+void Object::noteMoved() {
+    if (listedAsMoved_ || !engine_.movesTracked_) return;
+    listedAsMoved_ = true;
+    engine_.moved_.push_back(this);
 }
 
 Object& Object::createChild(std::string childName) {

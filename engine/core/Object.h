@@ -87,6 +87,8 @@ public:
 private:
     friend class Engine;
     friend class Component;
+    friend class Transform;
+    void noteMoved();
     void attach(std::unique_ptr<Component> component);
     // Brings every component of this subtree into line with activeInHierarchy.
     void propagateActivation(bool nowActive);
@@ -96,6 +98,7 @@ private:
     bool active_ = true;
     bool destroyed_ = false;
     bool survivesLoad_ = false;
+    bool listedAsMoved_ = false;  // in the engine's list of moved objects
     Object* parent_ = nullptr;
     std::vector<Object*> children_;
     std::vector<std::unique_ptr<Component>> components_;

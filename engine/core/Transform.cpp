@@ -4,6 +4,8 @@
 
 namespace engine {
 
+void Transform::changed() { owner_.noteMoved(); }
+
 const Transform* Transform::parent() const {
     Object* p = owner_.parent();
     return p ? &p->transform() : nullptr;
@@ -38,11 +40,13 @@ Vec3 Transform::inverseTransformPoint(Vec3 world) const {
 void Transform::setPosition(Vec3 world) {
     const Transform* p = parent();
     localPosition_ = p ? p->inverseTransformPoint(world) : world;
+    changed();
 }
 
 void Transform::setRotation(Quat world) {
     const Transform* p = parent();
     localRotation_ = (p ? p->rotation().inverse() * world : world).normalized();
+    changed();
 }
 
 void Transform::setPose(Vec3 worldPosition, Quat worldRotation) {
