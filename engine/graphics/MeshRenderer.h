@@ -1,7 +1,7 @@
 #pragma once
-// Draws one procedural shape with its material at the object's transform. The
-// renderer mirrors every active, enabled mesh renderer each frame; nothing here
-// needs a GPU.
+// Draws one procedural shape with its material at the object's transform. The view
+// mirrors the active, enabled mesh renderers, looking again at those that moved or
+// changed; nothing here needs a GPU.
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -45,6 +45,11 @@ public:
     MeshShape shape;
     std::vector<MaterialRef> materials;
     bool castShadows = true;
+    // Stays where it is, with this shape and material, while shown (a level's walls,
+    // kerbs, props and paint): the view may merge it with the other static renderers
+    // of its root object that share its material, so they draw in one call. One that
+    // changes anyway is taken out of the merge and drawn on its own from then on.
+    bool isStatic = false;
 
     const MaterialRef& material() const { return materials.front(); }
     void setMaterial(MaterialRef m) {

@@ -13,6 +13,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/graphics/ParticleEmitter.h"
+#include "engine/render/DrawOrder.h"
 #include "engine/render/OgreConvert.h"
 
 namespace engine {
@@ -46,6 +47,7 @@ ParticleEffects::Effect ParticleEffects::make(ParticleEmitter& e) {
     fx.system = scene_.createParticleSystem(std::max(e.count, 1) + 16);
     fx.system->setMaterialName(particleMaterial(sparkle));
     fx.system->setCastShadows(false);
+    fx.system->setRenderQueueGroup(kTransparentQueue);
     fx.system->setDefaultDimensions(sparkle ? 0.12f : 0.18f, sparkle ? 0.12f : 0.1f);
     Ogre::ParticleEmitter* em = fx.system->addEmitter(sparkle ? "Ellipsoid" : "Point");
     const float burst = sparkle ? 0.2f : 0.15f;
@@ -90,28 +92,33 @@ void ParticleEffects::destroy(Effect& fx) {
 }
 
 void ParticleEffects::sync(const Engine& engine) {
+    // Only active emitters are read; an effect whose emitter went inactive plays its
+    // burst out and stays ready for the next one until the emitter is destroyed.
     for (auto& [key, fx] : effects_) fx.seen = false;
-    for (ParticleEmitter* e : engine.findAll<ParticleEmitter>(true)) {
+    for (ParticleEmitter* e : engine.active<ParticleEmitter>()) {
         auto [it, isNew] = effects_.try_emplace(e);
+        if (!isNew && it->second.emitter.get() != e) {  // another emitter at a reused address
+            destroy(it->second);
+            isNew = true;
+        }
         if (isNew) it->second = make(*e);
         Effect& fx = it->second;
         fx.seen = true;
-        bool playing = e->isActiveAndEnabled();
-        bool restarted = playing && (!fx.wasPlaying || e->age() < fx.lastAge);
-        if (restarted) {
+        if (!fx.wasPlaying || e->age() < fx.lastAge) {
             fx.node->setPosition(toOgre(e->transform().position()));
             fx.system->getEmitter(0)->setEnabled(true);  // enabling restarts the burst
         }
-        fx.wasPlaying = playing;
+        fx.wasPlaying = true;
         fx.lastAge = e->age();
     }
     for (auto it = effects_.begin(); it != effects_.end();) {
-        if (!it->second.seen || !it->second.emitter) {
+        if (!it->second.emitter) {
             destroy(it->second);
             it = effects_.erase(it);
-        } else {
-            ++it;
+            continue;
         }
+        if (!it->second.seen) it->second.wasPlaying = false;
+        ++it;
     }
 }
 

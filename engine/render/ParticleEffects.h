@@ -1,7 +1,8 @@
 #pragma once
-// Ogre particle systems for the engine's particle emitters: each time an emitter's
-// object becomes active (or its effect restarts) one burst plays where it stands,
-// confetti in many colours that tumbles down, or a short golden sparkle that rises.
+// Ogre particle systems for the engine's particle emitters, made when an emitter is
+// first active: each time its object becomes active (or its effect restarts) one
+// burst plays where it stands, confetti in many colours that tumbles down, or a short
+// golden sparkle that rises. Particles draw with the transparent things, after the sky.
 #include <map>
 
 #include "engine/core/Lifetime.h"

@@ -1,10 +1,11 @@
 #pragma once
-// The 3D view: mirrors the engine's object tree into an Ogre scene once a frame. It
-// only reads game state: every mesh renderer becomes an entity at its object's world
-// pose (shown while active and enabled), the current camera drives the view, lights,
-// sky, ambient light, fog and the shadow switch follow the scene's settings, the
-// shadow map's size follows the render quality, particle emitters play their bursts
-// and line ribbons become bands.
+// The 3D view: mirrors the engine's object tree into an Ogre scene once a frame, and
+// only reads game state. It pays for what changed, not for the scene: active mesh
+// renderers become Ogre entities (static ones merged per material, RendererMirror) and
+// follow their objects only when those move; lights, the current camera, the sky,
+// ambient light, fog and the shadow switch follow the scene's settings, the shadow
+// map's size follows the render quality, particle emitters play their bursts and line
+// ribbons become bands. DrawOrder gives the order everything draws in.
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -20,22 +21,19 @@
 
 namespace Ogre {
 class Camera;
-class Entity;
 class Light;
 class SceneManager;
 class SceneNode;
 class Viewport;
-namespace RTShader {
-class SubRenderState;
-}
 }  // namespace Ogre
 
 namespace engine {
 
-class Camera;
+class DrawOrder;
 class Engine;
 class Light;
-class MeshRenderer;
+class RendererMirror;
+class ShadowSwitch;
 class WindowContext;
 
 struct ViewOptions {
@@ -55,29 +53,21 @@ public:
     void release();
 
     Ogre::SceneManager& sceneManager() { return *scene_; }
+    // Mesh renderers shown, and the draw calls they take (entities and merged batches).
+    std::size_t renderersShown() const;
+    std::size_t meshDrawCalls() const;
     Textures& textures() { return textures_; }
 
 private:
-    struct Drawn {
-        Weak<MeshRenderer> renderer;
-        Ogre::SceneNode* node = nullptr;
-        Ogre::Entity* entity = nullptr;
-        std::string mesh, material;
-        bool seen = false;
-    };
     struct Lamp {
         Weak<Light> light;
         Ogre::Light* ogre = nullptr;
         Ogre::SceneNode* node = nullptr;
         bool seen = false;
     };
-    void syncRenderers(const Engine& engine);
     void syncLights(Engine& engine);
     void syncCamera(const Engine& engine);
     void syncSettings(Engine& engine);
-    void switchShadows(bool on, int mapSize);
-    void place(Drawn& d, MeshRenderer& r);
-    void drop(Drawn& d);
     void drop(Lamp& l);
 
     ViewOptions options_;
@@ -89,15 +79,15 @@ private:
     ShapeMeshes meshes_;
     MaterialCache materials_;
     SkyMaterials skies_;
+    std::unique_ptr<RendererMirror> renderers_;
     std::unique_ptr<ParticleEffects> particles_;
     std::unique_ptr<RibbonView> ribbons_;
-    std::map<const MeshRenderer*, Drawn> drawn_;
-    std::map<const Light*, Lamp> lamps_;
+    std::unique_ptr<ShadowSwitch> shadows_;
+    std::unique_ptr<DrawOrder> order_;
+    std::map<std::uint64_t, Lamp> lamps_;  // by the light's place in the engine's lists
     std::string skyName_;
-    Ogre::RTShader::SubRenderState* shadowReceiver_ = nullptr;  // in the lit shaders while shadows are on
-    bool shadowsOn_ = false;
-    int shadowMapSize_ = 0;  // of the map in use while shadows are on
     long frames_ = 0;
+    bool tracking_ = false;
 };
 
 }  // namespace engine

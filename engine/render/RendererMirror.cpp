@@ -1,0 +1,195 @@
+#include "engine/render/RendererMirror.h"
+
+#include <Ogre.h>
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+#include "engine/render/DrawOrder.h"
+#include "engine/render/MaterialCache.h"
+#include "engine/render/OgreConvert.h"
+#include "engine/render/ShapeMeshes.h"
+
+namespace engine {
+namespace {
+
+const Material* materialOf(const MeshRenderer& r) {
+    return r.materials.empty() ? nullptr : r.material().get();
+}
+
+const Object* rootOf(const Object& o) {
+    const Object* root = &o;
+    while (root->parent()) root = root->parent();
+    return root;
+}
+
+}  // namespace
+
+RendererMirror::RendererMirror(Ogre::SceneManager& scene, ShapeMeshes& meshes,
+                               MaterialCache& materials)
+    : scene_(scene), meshes_(meshes), materials_(materials), batches_(scene) {}
+
+void RendererMirror::sync(Engine& engine) {
+    // Poses first: renderers shown from now on are placed where they stand anyway.
+    for (Object* o : engine.takeMoved()) {
+        if (o->activeInHierarchy()) moved(*o);
+    }
+    const ActiveList& renderers = engine.activeList<MeshRenderer>();
+    if (renderers.version() != seenVersion_) follow(renderers);
+    for (Drawn& d : drawn_) {
+        if (!restyled(d)) continue;
+        const bool merged = d.group != nullptr;
+        hide(d);
+        d.keptApart = d.keptApart || merged;
+        show(d);
+    }
+    refreshLooks();
+    batches_.bake();
+}
+
+void RendererMirror::follow(const ActiveList& renderers) {
+    // Both lists are in the engine's order: one pass pairs them up. A renderer gone
+    // from the list may be destroyed already, so only its order is read.
+    seenVersion_ = renderers.version();
+    std::vector<Drawn> next;
+    next.reserve(renderers.size());
+    auto old = drawn_.begin();
+    for (Component* c : renderers.items()) {
+        const std::uint64_t order = ActiveList::orderOf(*c);
+        for (; old != drawn_.end() && old->order < order; ++old) hide(*old);
+        if (old != drawn_.end() && old->order == order) {
+            next.push_back(*old++);
+            continue;
+        }
+        Drawn& d = next.emplace_back();
+        d.order = order;
+        d.renderer = static_cast<MeshRenderer*>(c);
+        show(d);
+    }
+    for (; old != drawn_.end(); ++old) hide(*old);
+    drawn_ = std::move(next);
+}
+
+void RendererMirror::moved(Object& root) {
+    std::vector<Object*> stack{&root};
+    while (!stack.empty()) {
+        Object* o = stack.back();
+        stack.pop_back();
+        for (const auto& c : o->components()) {
+            auto* r = dynamic_cast<MeshRenderer*>(c.get());
+            Drawn* d = r ? find(ActiveList::orderOf(*r)) : nullptr;
+            if (!d) continue;
+            if (d->group) {  // a static renderer that moved is drawn on its own from now on
+                hide(*d);
+                d->keptApart = true;
+                show(*d);
+            } else {
+                place(*d);
+            }
+        }
+        for (Object* child : o->children()) {
+            if (child->activeSelf() && !child->isDestroyed()) stack.push_back(child);
+        }
+    }
+}
+
+RendererMirror::Drawn* RendererMirror::find(std::uint64_t order) {
+    auto it = std::partition_point(drawn_.begin(), drawn_.end(),
+                                   [order](const Drawn& d) { return d.order < order; });
+    return it != drawn_.end() && it->order == order ? &*it : nullptr;
+}
+
+bool RendererMirror::restyled(const Drawn& d) const {
+    const MeshRenderer& r = *d.renderer;
+    return materialOf(r) != d.material || !(r.shape == d.shape) || r.castShadows != d.castShadows;
+}
+
+void RendererMirror::show(Drawn& d) {
+    const MeshRenderer& r = *d.renderer;
+    d.shape = r.shape;
+    d.material = materialOf(r);
+    d.castShadows = r.castShadows;
+    const std::string& material = use(r);
+    const bool unlit = d.material && d.material->unlit;
+    const bool transparent = d.material && d.material->transparent;
+    const bool flat = r.shape.kind == MeshKind::Plane;
+    const bool casts = r.castShadows && !unlit && !flat;
+    const std::uint8_t queue = transparent ? kTransparentQueue : flat ? kGroundQueue : kOpaqueQueue;
+    const std::string& mesh = meshes_.meshFor(r.shape);
+    const Transform& t = r.transform();
+    if (r.isStatic && !d.keptApart && !transparent) {
+        d.group = rootOf(r.object());
+        batches_.add(d.group, d.order,
+                     {mesh, material, toOgre(t.position()), toOgreScale(t.lossyScale()),
+                      toOgre(t.rotation()), casts, queue});
+        return;
+    }
+    d.entity = scene_.createEntity(mesh);
+    d.entity->setMaterialName(material);
+    d.entity->setCastShadows(casts);
+    d.entity->setRenderQueueGroup(queue);
+    d.node = scene_.getRootSceneNode()->createChildSceneNode();
+    d.node->attachObject(d.entity);
+    place(d);
+}
+
+void RendererMirror::place(Drawn& d) {
+    if (!d.node) return;
+    const Transform& t = d.renderer->transform();
+    d.node->setPosition(toOgre(t.position()));
+    d.node->setOrientation(toOgre(t.rotation()));
+    d.node->setScale(toOgreScale(t.lossyScale()));
+}
+
+void RendererMirror::hide(Drawn& d) {
+    if (d.group) batches_.remove(d.group, d.order);
+    if (d.entity) scene_.destroyEntity(d.entity);
+    if (d.node) scene_.destroySceneNode(d.node);
+    d.group = nullptr;
+    d.entity = nullptr;
+    d.node = nullptr;
+    release(d.material);
+}
+
+const std::string& RendererMirror::use(const MeshRenderer& r) {
+    Look& look = looks_[materialOf(r)];
+    if (look.users++ == 0) {
+        look.source = r.materials.empty() ? nullptr : r.material();
+        look.ogreName = look.source ? materials_.nameFor(look.source) : materials_.fallback();
+    }
+    return look.ogreName;
+}
+
+void RendererMirror::release(const Material* material) {
+    auto it = looks_.find(material);
+    if (it != looks_.end() && --it->second.users == 0) looks_.erase(it);
+}
+
+void RendererMirror::refreshLooks() {
+    // A changed colour or offset is applied to the Ogre material in place; a change
+    // that needs other shaders gives it a new name, which its users must take up.
+    std::vector<const Material*> renamed;
+    for (auto& [key, look] : looks_) {
+        if (!look.source) continue;
+        const std::string& name = materials_.nameFor(look.source);
+        if (name == look.ogreName) continue;
+        look.ogreName = name;
+        renamed.push_back(key);
+    }
+    if (renamed.empty()) return;
+    for (Drawn& d : drawn_) {
+        if (std::find(renamed.begin(), renamed.end(), d.material) == renamed.end()) continue;
+        hide(d);
+        show(d);
+    }
+}
+
+void RendererMirror::clear() {
+    for (Drawn& d : drawn_) hide(d);
+    drawn_.clear();
+    batches_.clear();
+    looks_.clear();
+    seenVersion_ = ~std::uint64_t{0};
+}
+
+}  // namespace engine

@@ -1,0 +1,85 @@
+#pragma once
+// The view's copy of the engine's mesh renderers, kept in step by change rather than
+// by reading the whole scene each frame: it follows the engine's list of active mesh
+// renderers (one shown, hidden or gone), the objects the engine reports as moved (and
+// their descendants), a renderer whose shape, material or shadow flag was replaced,
+// and a material whose look changed. Static renderers are merged per root object and
+// material (StaticBatches); the others are one Ogre entity each, in the queue DrawOrder
+// gives their kind.
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/graphics/MeshRenderer.h"
+#include "engine/render/StaticBatches.h"
+
+namespace Ogre {
+class Entity;
+class SceneManager;
+class SceneNode;
+}  // namespace Ogre
+
+namespace engine {
+
+class ActiveList;
+class Engine;
+class MaterialCache;
+class Object;
+class ShapeMeshes;
+
+class RendererMirror {
+public:
+    RendererMirror(Ogre::SceneManager& scene, ShapeMeshes& meshes, MaterialCache& materials);
+    ~RendererMirror() { clear(); }
+    RendererMirror(const RendererMirror&) = delete;
+    RendererMirror& operator=(const RendererMirror&) = delete;
+
+    void sync(Engine& engine);
+    // Drops every Ogre handle.
+    void clear();
+
+    std::size_t shown() const { return drawn_.size(); }
+    std::size_t entities() const { return drawn_.size() - batches_.pieces(); }
+    std::size_t batches() const { return batches_.batches(); }
+
+private:
+    struct Drawn {
+        std::uint64_t order = 0;           // the renderer's place in the engine's lists
+        MeshRenderer* renderer = nullptr;  // valid while it is in the active list
+        MeshShape shape;
+        const Material* material = nullptr;  // null: the fallback look
+        bool castShadows = true;
+        bool keptApart = false;       // static but changed once: never merged again
+        const void* group = nullptr;  // the batch group it is merged in
+        Ogre::SceneNode* node = nullptr;
+        Ogre::Entity* entity = nullptr;
+    };
+    // A material in use, and the Ogre material it was last drawn with.
+    struct Look {
+        MaterialRef source;
+        std::string ogreName;
+        int users = 0;
+    };
+
+    void follow(const ActiveList& renderers);
+    void moved(Object& root);
+    void show(Drawn& d);
+    void hide(Drawn& d);
+    void place(Drawn& d);
+    bool restyled(const Drawn& d) const;
+    void refreshLooks();
+    Drawn* find(std::uint64_t order);
+    const std::string& use(const MeshRenderer& r);
+    void release(const Material* material);
+
+    Ogre::SceneManager& scene_;
+    ShapeMeshes& meshes_;
+    MaterialCache& materials_;
+    StaticBatches batches_;
+    std::vector<Drawn> drawn_;  // one per active renderer, in the active list's order
+    std::uint64_t seenVersion_ = ~std::uint64_t{0};
+    std::unordered_map<const Material*, Look> looks_;
+};
+
+}  // namespace engine

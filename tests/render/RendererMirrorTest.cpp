@@ -1,0 +1,163 @@
+// The view's mirror of the mesh renderers, on a real Ogre scene without a window (the
+// default software buffers): what is shown follows activation, moves and restyles
+// made at any point of a frame, and static renderers merge per root and material.
+#include <Ogre.h>
+#include <OgreDefaultHardwareBufferManager.h>
+#include <gtest/gtest.h>
+
+#include "engine/graphics/MeshRenderer.h"
+#include "engine/render/MaterialCache.h"
+#include "engine/render/OgreConvert.h"
+#include "engine/render/RendererMirror.h"
+#include "engine/render/ShapeMeshes.h"
+#include "engine/render/Textures.h"
+#include "tests/support/EngineFixture.h"
+
+namespace {
+
+using namespace engine;
+
+class RendererMirrorTest : public testing_support::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        if (!Ogre::LogManager::getSingletonPtr()) {
+            logs_ = std::make_unique<Ogre::LogManager>();
+            logs_->createLog("", true, false, true);
+        }
+        root_ = std::make_unique<Ogre::Root>("", "", "");
+        buffers_ = std::make_unique<Ogre::DefaultHardwareBufferManager>();
+        Ogre::MaterialManager::getSingleton().initialise();  // the default material settings
+        scene_ = root_->createSceneManager();
+        textures_ = std::make_unique<Textures>("", "texture/");
+        materials_ = std::make_unique<MaterialCache>(*textures_);
+        mirror_ = std::make_unique<RendererMirror>(*scene_, meshes_, *materials_);
+        engine().trackMoves(true);
+    }
+    void TearDown() override {
+        mirror_.reset();
+        materials_->release();
+        materials_.reset();
+        textures_.reset();
+        root_->destroySceneManager(scene_);
+        root_.reset();  // its meshes go before the buffers they live in
+        buffers_.reset();
+        EngineFixture::TearDown();
+    }
+    MeshRenderer& box(Object& o, MaterialRef m, bool isStatic = false) {
+        auto& r = o.addComponent<MeshRenderer>(MeshShape{}, std::move(m));
+        r.isStatic = isStatic;
+        return r;
+    }
+    // One frame, then the view's sync, as the windowed loop runs them.
+    void step() {
+        frames(1);
+        mirror_->sync(engine());
+    }
+    // The entity drawn for the renderer on `o`, found by where it stands.
+    Ogre::SceneNode* nodeAt(Vec3 p) {
+        for (auto* n : scene_->getRootSceneNode()->getChildren()) {
+            if (n->getPosition().positionEquals(toOgre(p), 1e-4f))
+                return static_cast<Ogre::SceneNode*>(n);
+        }
+        return nullptr;
+    }
+
+    MaterialRef grey = makeMaterial("grey", {0.5f, 0.5f, 0.5f, 1});
+    MaterialRef red = makeMaterial("red", {1, 0, 0, 1});
+    std::unique_ptr<Ogre::LogManager> logs_;
+    std::unique_ptr<Ogre::Root> root_;
+    std::unique_ptr<Ogre::DefaultHardwareBufferManager> buffers_;
+    Ogre::SceneManager* scene_ = nullptr;
+    ShapeMeshes meshes_;
+    std::unique_ptr<Textures> textures_;
+    std::unique_ptr<MaterialCache> materials_;
+    std::unique_ptr<RendererMirror> mirror_;
+};
+
+TEST_F(RendererMirrorTest, StaticRenderersMergePerRootAndMaterialTheRestDrawAlone) {
+    Object& level = engine().create("level");
+    for (int i = 0; i < 4; ++i)
+        box(level.createChild("wall" + std::to_string(i)), i < 3 ? grey : red, true);
+    box(engine().create("car"), grey);
+    step();
+    EXPECT_EQ(mirror_->shown(), 5u);
+    EXPECT_EQ(mirror_->entities(), 1u) << "only the car draws on its own";
+    EXPECT_EQ(mirror_->batches(), 2u) << "one batch per material";
+}
+
+TEST_F(RendererMirrorTest, ShownFollowsActivationAndDestroyMadeDuringTheFrame) {
+    struct Switcher : Component {
+        void update() override {
+            if (!act) return;
+            act();
+            act = nullptr;
+        }
+        std::function<void()> act;
+    };
+    Object& level = engine().create("level");
+    Object& a = level.createChild("a");
+    Object& b = level.createChild("b");
+    auto& rb = box(b, grey);
+    box(a, grey);
+    auto& switcher = engine().create("switcher").addComponent<Switcher>();
+    step();
+    ASSERT_EQ(mirror_->shown(), 2u);
+
+    switcher.act = [&] {
+        a.destroy();
+        rb.setEnabled(false);
+    };
+    step();
+    EXPECT_EQ(mirror_->shown(), 0u);
+    switcher.act = [&] { rb.setEnabled(true); };
+    step();
+    EXPECT_EQ(mirror_->shown(), 1u);
+    switcher.act = [&] { level.setActive(false); };
+    step();
+    EXPECT_EQ(mirror_->shown(), 0u);
+    EXPECT_EQ(scene_->getRootSceneNode()->numChildren(), 0u)
+        << "hidden renderers leave no entity behind";
+}
+
+TEST_F(RendererMirrorTest, MovedParentsCarryTheirChildrenAndAMovedStaticRendererDrawsAlone) {
+    Object& car = engine().create("car");
+    Object& wheel = car.createChild("wheel");
+    wheel.transform().setLocalPosition({1, 0, 0});
+    box(wheel, grey);
+    Object& wall = engine().create("wall");
+    box(wall, grey, true);
+    step();
+    ASSERT_NE(nodeAt({1, 0, 0}), nullptr);
+    EXPECT_EQ(mirror_->entities(), 1u);
+
+    car.transform().setLocalPosition({0, 0, 5});
+    wall.transform().setLocalPosition({0, 3, 0});
+    step();
+    EXPECT_NE(nodeAt({1, 0, 5}), nullptr) << "the wheel follows its moved parent";
+    EXPECT_NE(nodeAt({0, 3, 0}), nullptr) << "the wall left its batch to be drawn where it went";
+    EXPECT_EQ(mirror_->entities(), 2u);
+    EXPECT_EQ(mirror_->batches(), 0u);
+}
+
+TEST_F(RendererMirrorTest, AReplacedMaterialOrShapeIsDrawnTheNextFrame) {
+    Object& cone = engine().create("cone");
+    cone.transform().setLocalPosition({2, 0, 0});
+    auto& r = box(cone, grey);
+    step();
+    auto entityName = [&] {
+        return static_cast<Ogre::Entity*>(nodeAt({2, 0, 0})->getAttachedObject(0))
+            ->getSubEntity(0)
+            ->getMaterialName();
+    };
+    EXPECT_EQ(entityName(), materials_->nameFor(grey));
+    r.setMaterial(red);
+    step();
+    EXPECT_EQ(entityName(), materials_->nameFor(red));
+    r.shape.kind = MeshKind::Sphere;
+    step();
+    auto* e = static_cast<Ogre::Entity*>(nodeAt({2, 0, 0})->getAttachedObject(0));
+    EXPECT_EQ(e->getMesh()->getName(), meshes_.meshFor(r.shape));
+}
+
+}  // namespace
