@@ -16,7 +16,7 @@ double percentile(std::vector<double> v, double p) {
 
 }  // namespace
 
-void FrameStats::frameDone(Clock::time_point frameStart, Clock::duration render, std::size_t batches) {
+void FrameStats::frameDone(Clock::time_point frameStart, Clock::duration render, Drawn drawn) {
     auto now = Clock::now();
     if (firstFrameMs_ < 0) {
         firstFrameMs_ = ms(now - start_);
@@ -24,7 +24,9 @@ void FrameStats::frameDone(Clock::time_point frameStart, Clock::duration render,
     }
     frameMs_.push_back(ms(now - frameStart));
     outsideMs_.push_back(ms(now - frameStart - render));
-    batches_.push_back(double(batches));
+    batches_.push_back(double(drawn.batches));
+    renderers_.push_back(double(drawn.renderers));
+    meshDraws_.push_back(double(drawn.meshDraws));
 }
 
 void FrameStats::switchAsked() {
@@ -42,11 +44,12 @@ std::string FrameStats::summary() const {
     char line[400];
     std::snprintf(line, sizeof line,
                   "frame stats: first_frame_ms=%.1f frames=%zu median_ms=%.2f p99_ms=%.2f max_ms=%.2f "
-                  "outside_render_ms=%.3f outside_render_p99_ms=%.3f batches=%.0f switches=%zu "
-                  "switch_median_ms=%.1f switch_max_ms=%.1f",
+                  "outside_render_ms=%.3f outside_render_p99_ms=%.3f batches=%.0f renderers=%.0f mesh_draws=%.0f "
+                  "switches=%zu switch_median_ms=%.1f switch_max_ms=%.1f",
                   firstFrameMs_, frameMs_.size() + 1, percentile(frameMs_, 0.5), percentile(frameMs_, 0.99),
                   percentile(frameMs_, 1.0), percentile(outsideMs_, 0.5), percentile(outsideMs_, 0.99),
-                  percentile(batches_, 0.5), switchMs_.size(), percentile(switchMs_, 0.5), percentile(switchMs_, 1.0));
+                  percentile(batches_, 0.5), percentile(renderers_, 0.5), percentile(meshDraws_, 0.5), switchMs_.size(),
+                  percentile(switchMs_, 0.5), percentile(switchMs_, 1.0));
     return line;
 }
 

@@ -16,9 +16,13 @@ public:
     using Clock = std::chrono::steady_clock;
     explicit FrameStats(Clock::time_point start) : start_(start) {}
 
-    // One presented frame that began at `frameStart` and spent `render` in the render
-    // call, drawing `batches` draw calls.
-    void frameDone(Clock::time_point frameStart, Clock::duration render, std::size_t batches);
+    // What a frame drew: draw calls in all, mesh renderers shown and the draw calls
+    // those took.
+    struct Drawn {
+        std::size_t batches = 0, renderers = 0, meshDraws = 0;
+    };
+    // One presented frame that began at `frameStart` and spent `render` in the render call.
+    void frameDone(Clock::time_point frameStart, Clock::duration render, Drawn drawn);
     // A scene load was asked for during the frame that just ended.
     void switchAsked();
     // The frame that just ended is the first of a new scene.
@@ -28,7 +32,7 @@ public:
 private:
     Clock::time_point start_;
     double firstFrameMs_ = -1;
-    std::vector<double> frameMs_, outsideMs_, batches_, switchMs_;
+    std::vector<double> frameMs_, outsideMs_, batches_, renderers_, meshDraws_, switchMs_;
     Clock::time_point switchFrom_{};
     bool switching_ = false;
 };

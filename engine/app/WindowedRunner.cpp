@@ -166,7 +166,8 @@ int runWindowed(Engine& engine, WindowDevice& device, const WindowedRun& run) {
         auto renderStart = FrameStats::Clock::now();
         root.renderOneFrame(dt);
         if (run.frameStats) {
-            stats.frameDone(frameStart, FrameStats::Clock::now() - renderStart, rw.getStatistics().batchCount);
+            stats.frameDone(frameStart, FrameStats::Clock::now() - renderStart,
+                            {rw.getStatistics().batchCount, p->view->renderersShown(), p->view->meshDrawCalls()});
             if (engine.scenes().activations() != scenesBefore) stats.switchShown();
             if (engine.scenes().loadPending()) stats.switchAsked();
         }

@@ -61,7 +61,8 @@ TEST_F(ActiveListsTest, ListByTypeFollowsEnableActivationAndDestroyInTheOrderAdd
     EXPECT_THAT(listed(), ElementsAre(&c));
     parent.setActive(true);
     b.setEnabled(true);
-    EXPECT_THAT(listed(), ElementsAre(&a, &b, &c)) << "back in the order added, not the order enabled";
+    EXPECT_THAT(listed(), ElementsAre(&a, &b, &c))
+        << "back in the order added, not the order enabled";
 
     c.object().setParent(&parent);
     parent.setActive(false);
