@@ -2,6 +2,7 @@
 
 #include <OgreImGuiOverlay.h>
 #include <OgreOverlayManager.h>
+#include <OgreTextureManager.h>
 
 #include <algorithm>
 #include <cmath>
@@ -24,6 +25,7 @@ Vec2 at(const Quad& q, float u, float v) {  // bilinear point in the quad, u rig
     return q[0] + (q[1] - q[0]) * u + (q[3] - q[0]) * v;
 }
 ImU32 colourOf(Color c) { return ImGui::ColorConvertFloat4ToU32({c.r, c.g, c.b, c.a}); }
+ImGuiIO& io() { return ImGui::GetIO(); }
 
 // The part of the quad an image's fill keeps, as (u, v) ranges of the whole.
 struct Cut {
@@ -59,7 +61,8 @@ struct Line {
 
 }  // namespace
 
-UiPainter::UiPainter(std::filesystem::path picturesFolder) : pictures_(std::move(picturesFolder), "picture/") {}
+UiPainter::UiPainter(std::filesystem::path picturesFolder)
+    : picturesFolder_(picturesFolder), pictures_(std::move(picturesFolder), "picture/") {}
 UiPainter::~UiPainter() = default;
 
 void UiPainter::init() {
@@ -67,6 +70,10 @@ void UiPainter::init() {
     IMGUI_CHECKVERSION();
     ImGuiIO& io = ImGui::GetIO();
     io.IniFilename = nullptr;
+    // Wide and only as tall as it is filled: the least texture memory for the glyphs
+    // and pictures.
+    io.Fonts->TexDesiredWidth = 2048;
+    io.Fonts->Flags |= ImFontAtlasFlags_NoPowerOfTwoHeight;
     ImFontConfig config;
     config.OversampleH = 2;
     for (int i = 0; i < 3; ++i) {
@@ -76,10 +83,18 @@ void UiPainter::init() {
             fonts_[i] = io.Fonts->AddFontDefault();
         }
     }
-    // Fonts must be in the atlas before the first show().
+    // Fonts and room for the pictures must be in the atlas before the first show()
+    // builds and uploads it; the pictures go into the uploaded texture.
+    atlas_.reserve(*io.Fonts, picturesFolder_);
     overlay_->setZOrder(300);
     overlay_->show();
     Ogre::OverlayManager::getSingleton().addOverlay(overlay_);
+    if (auto texture = Ogre::TextureManager::getSingleton().getByName("ImGui/FontTex", Ogre::RGN_INTERNAL)) {
+        atlas_.paint(*io.Fonts, *texture);
+    }
+    // The texture holds it all now: neither its pixels nor the font files need stay.
+    io.Fonts->ClearTexData();
+    io.Fonts->ClearInputData();
 }
 
 ImFont* UiPainter::fontFor(float pixels) const {
@@ -105,7 +120,8 @@ void UiPainter::image(const DrawItem& item) {
     const Image& img = *item.image;
     ImU32 col = colourOf(item.color);
     if ((col & IM_COL32_A_MASK) == 0 || img.fillAmount() <= 0) return;
-    Ogre::TexturePtr tex = img.sprite.empty() ? Ogre::TexturePtr() : pictures_.get(img.sprite);
+    const PictureAtlas::Place* place = img.sprite.empty() ? nullptr : atlas_.find(img.sprite);
+    Ogre::TexturePtr tex = img.sprite.empty() || place ? Ogre::TexturePtr() : pictures_.get(img.sprite);
     const Quad& q = item.quad;
     if (img.fillMethod == FillMethod::Radial360 && img.fillAmount() < 1) {
         // A clockwise sweep from the top, as a fan of thin triangles from the centre.
@@ -128,7 +144,10 @@ void UiPainter::image(const DrawItem& item) {
     Cut c = cutOf(img);
     ImVec2 bl = im(at(q, c.u0, c.v0)), br = im(at(q, c.u1, c.v0)), tr = im(at(q, c.u1, c.v1)),
            tl = im(at(q, c.u0, c.v1));
-    if (tex) {
+    if (place) {  // the atlas is the font's texture: no texture switch
+        dl->AddImageQuad(io().Fonts->TexID, tl, tr, br, bl, place->at(c.u0, 1 - c.v1), place->at(c.u1, 1 - c.v1),
+                         place->at(c.u1, 1 - c.v0), place->at(c.u0, 1 - c.v0), col);
+    } else if (tex) {
         auto id = reinterpret_cast<ImTextureID>(static_cast<std::uintptr_t>(tex->getHandle()));
         dl->AddImageQuad(id, tl, tr, br, bl, {c.u0, 1 - c.v1}, {c.u1, 1 - c.v1}, {c.u1, 1 - c.v0},
                          {c.u0, 1 - c.v0}, col);

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "engine/render/PictureAtlas.h"
 #include "engine/render/Textures.h"
 
 struct ImFont;
@@ -24,7 +25,8 @@ class UiPainter {
 public:
     explicit UiPainter(std::filesystem::path picturesFolder);
     ~UiPainter();
-    // Makes the overlay and bakes the font atlas; once, before the first frame.
+    // Makes the overlay and bakes the font atlas, with every picture of the folder in
+    // it; once, before the first frame.
     void init();
     // Starts the overlay's frame and records the UI; it is drawn by the next render.
     void draw(const Engine& engine);
@@ -36,7 +38,9 @@ private:
     void image(const DrawItem& item);
     void text(const DrawItem& item);
 
-    Textures pictures_;
+    std::filesystem::path picturesFolder_;
+    PictureAtlas atlas_;
+    Textures pictures_;  // pictures that were not in the atlas
     Ogre::ImGuiOverlay* overlay_ = nullptr;  // owned by Ogre's overlay manager
     ImFont* fonts_[3] = {};                  // baked at kFontSizes
 };

@@ -1,0 +1,43 @@
+#pragma once
+// Every picture of the UI's folder packed at start-up into ImGui's font atlas, next to
+// the glyphs, so that text, plain shapes and pictures all draw from one texture and
+// the UI breaks its draw calls only where a clip rectangle changes. A picture that is
+// not in the folder at start-up is not here; the painter draws it from a texture of
+// its own.
+#include <OgreTexture.h>
+#include <imgui.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+
+namespace engine {
+
+class PictureAtlas {
+public:
+    struct Place {
+        ImVec2 uvMin, uvMax;                 // the picture's corners in the atlas, top left first
+        ImVec2 at(float u, float v) const {  // u right, v down, both 0..1
+            return {uvMin.x + (uvMax.x - uvMin.x) * u, uvMin.y + (uvMax.y - uvMin.y) * v};
+        }
+    };
+
+    // Makes room for each PNG file of the folder; before the atlas is built.
+    void reserve(ImFontAtlas& atlas, const std::filesystem::path& folder);
+    // Copies the pictures into the atlas's texture, once it is built and uploaded. The
+    // UI samples the atlas without mipmaps: the texture's mip level goes too, a fifth
+    // of its memory.
+    void paint(ImFontAtlas& atlas, Ogre::Texture& texture);
+    const Place* find(const std::string& name) const;
+    std::size_t size() const { return places_.size(); }
+
+private:
+    struct Waiting {
+        std::filesystem::path file;
+        int rect = -1;
+    };
+    std::map<std::string, Waiting> waiting_;
+    std::map<std::string, Place> places_;
+};
+
+}  // namespace engine
