@@ -110,7 +110,12 @@ PhysicsWorld& PhysicsWorld::of(Engine& engine) {
 }
 
 void PhysicsWorld::createWorld() {
-    config_ = std::make_unique<btDefaultCollisionConfiguration>();
+    // Pools sized for a scene's contacts (a few hundred at most), not Bullet's default
+    // 4096 of each (4 MB); past them Bullet allocates one at a time.
+    btDefaultCollisionConstructionInfo pools;
+    pools.m_defaultMaxPersistentManifoldPoolSize = 256;
+    pools.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+    config_ = std::make_unique<btDefaultCollisionConfiguration>(pools);
     dispatcher_ = std::make_unique<btCollisionDispatcher>(config_.get());
     broadphase_ = std::make_unique<btDbvtBroadphase>();
     solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
