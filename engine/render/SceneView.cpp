@@ -70,6 +70,7 @@ void SceneView::sync(Engine& engine) {
     syncLights(engine);
     syncCamera(engine);
     particles_->sync(engine);
+    warmUp();
     if (++frames_ % 300 == 0) materials_.prune();
 
 }
@@ -77,6 +78,14 @@ void SceneView::sync(Engine& engine) {
 std::size_t SceneView::renderersShown() const { return renderers_->shown(); }
 
 std::size_t SceneView::meshDrawCalls() const { return renderers_->entities() + renderers_->batches(); }
+
+void SceneView::warmUp() {
+    // One procedural texture a frame from the second frame on, while a start-up page
+    // or a menu shows: a scene that uses them later finds them made.
+    const auto& names = Textures::proceduralNames();
+    if (frames_ < 2 || warmed_ >= names.size()) return;
+    textures_.get(names[warmed_++]);
+}
 
 void SceneView::drop(Lamp& l) {
     if (l.ogre) scene_->destroyLight(l.ogre);

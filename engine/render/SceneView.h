@@ -69,6 +69,7 @@ private:
     void syncCamera(const Engine& engine);
     void syncSettings(Engine& engine);
     void drop(Lamp& l);
+    void warmUp();
 
     ViewOptions options_;
     Ogre::SceneManager* scene_ = nullptr;
@@ -87,6 +88,7 @@ private:
     std::map<std::uint64_t, Lamp> lamps_;  // by the light's place in the engine's lists
     std::string skyName_;
     long frames_ = 0;
+    std::size_t warmed_ = 0;  // procedural textures made ahead
     bool tracking_ = false;
 };
 

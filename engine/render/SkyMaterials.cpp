@@ -73,7 +73,9 @@ const std::string& SkyMaterials::nameFor(const Material& sky) {
     img.create(Ogre::PF_BYTE_RGBA, N, N, 1, 6);
     paintSky(img, N, sky);
     const std::string texName = std::string(key) + "/cube";
-    Ogre::TextureManager::getSingleton().loadImage(texName, Ogre::RGN_DEFAULT, img, Ogre::TEX_TYPE_CUBE_MAP);
+    // No mipmaps: the box is only ever seen magnified, and making them is the costliest
+    // part of a new sky under software GL.
+    Ogre::TextureManager::getSingleton().loadImage(texName, Ogre::RGN_DEFAULT, img, Ogre::TEX_TYPE_CUBE_MAP, 0);
 
     Ogre::MaterialPtr m = Ogre::MaterialManager::getSingleton().create(key, Ogre::RGN_DEFAULT);
     Ogre::Pass* p = m->getTechnique(0)->getPass(0);

@@ -113,9 +113,14 @@ bool isSafeFileName(const std::string& name) {
 
 }  // namespace
 
+const std::vector<std::string>& Textures::proceduralNames() {
+    static const std::vector<std::string> names = {"asphalt", "bay_lines", "grass", "concrete", "chevrons", "white"};
+    return names;
+}
+
 bool Textures::isProcedural(const std::string& name) {
-    return name == "asphalt" || name == "bay_lines" || name == "grass" || name == "concrete" ||
-           name == "chevrons" || name == "white";
+    const auto& names = proceduralNames();
+    return std::find(names.begin(), names.end(), name) != names.end();
 }
 
 Ogre::TexturePtr Textures::get(const std::string& name) {

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -22,6 +23,7 @@ public:
     void release() { loaded_.clear(); }
 
     static bool isProcedural(const std::string& name);
+    static const std::vector<std::string>& proceduralNames();
 
 private:
     std::filesystem::path folder_;
