@@ -3,6 +3,7 @@
 #include <Ogre.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Engine.h"
 #include "engine/render/DrawOrder.h"
@@ -15,6 +16,12 @@ namespace {
 
 const Material* materialOf(const MeshRenderer& r) {
     return r.materials.empty() ? nullptr : r.material().get();
+}
+
+// Merged parts take their parent's scale from its node, which is exact only when even.
+bool hasEvenScale(const Object& o) {
+    const Vec3 s = o.transform().lossyScale();
+    return std::abs(s.x - s.y) < 1e-4f && std::abs(s.y - s.z) < 1e-4f;
 }
 
 const Object* rootOf(const Object& o) {
@@ -75,11 +82,12 @@ void RendererMirror::moved(Object& root) {
     while (!stack.empty()) {
         Object* o = stack.back();
         stack.pop_back();
+        if (auto it = parentNodes_.find(o); it != parentNodes_.end()) place(*it->second, *o);
         for (const auto& c : o->components()) {
             auto* r = dynamic_cast<MeshRenderer*>(c.get());
             Drawn* d = r ? find(ActiveList::orderOf(*r)) : nullptr;
-            if (!d) continue;
-            if (d->group) {  // a static renderer that moved is drawn on its own from now on
+            if (!d || (d->rigid && o != &root)) continue;  // carried along by its parent's node
+            if (d->group) {  // moved out of its merge: drawn on its own from now on
                 hide(*d);
                 d->keptApart = true;
                 show(*d);
@@ -117,11 +125,20 @@ void RendererMirror::show(Drawn& d) {
     const std::uint8_t queue = transparent ? kTransparentQueue : flat ? kGroundQueue : kOpaqueQueue;
     const std::string& mesh = meshes_.meshFor(r.shape);
     const Transform& t = r.transform();
-    if (r.isStatic && !d.keptApart && !transparent) {
+    const Object* parent = r.object().parent();
+    if (!d.keptApart && !transparent && r.isStatic) {
         d.group = rootOf(r.object());
-        batches_.add(d.group, d.order,
+        batches_.add(d.group, *scene_.getRootSceneNode(), d.order,
                      {mesh, material, toOgre(t.position()), toOgreScale(t.lossyScale()),
                       toOgre(t.rotation()), casts, queue});
+        return;
+    }
+    if (!d.keptApart && !transparent && parent && hasEvenScale(*parent)) {
+        d.group = parent;
+        d.rigid = true;
+        batches_.add(d.group, nodeOf(*parent), d.order,
+                     {mesh, material, toOgre(t.localPosition()), toOgreScale(t.localScale()),
+                      toOgre(t.localRotation()), casts, queue});
         return;
     }
     d.entity = scene_.createEntity(mesh);
@@ -141,8 +158,29 @@ void RendererMirror::place(Drawn& d) {
     d.node->setScale(toOgreScale(t.lossyScale()));
 }
 
+Ogre::SceneNode& RendererMirror::nodeOf(const Object& parent) {
+    Ogre::SceneNode*& node = parentNodes_[&parent];
+    if (!node) {
+        node = scene_.getRootSceneNode()->createChildSceneNode();
+        place(*node, parent);
+    }
+    return *node;
+}
+
+void RendererMirror::place(Ogre::SceneNode& node, const Object& o) {
+    const Transform& t = o.transform();
+    node.setPosition(toOgre(t.position()));
+    node.setOrientation(toOgre(t.rotation()));
+    node.setScale(toOgreScale(t.lossyScale()));
+}
+
 void RendererMirror::hide(Drawn& d) {
-    if (d.group) batches_.remove(d.group, d.order);
+    if (d.group && batches_.remove(d.group, d.order) && d.rigid) {
+        auto it = parentNodes_.find(static_cast<const Object*>(d.group));
+        scene_.destroySceneNode(it->second);
+        parentNodes_.erase(it);
+    }
+    d.rigid = false;
     if (d.entity) scene_.destroyEntity(d.entity);
     if (d.node) scene_.destroySceneNode(d.node);
     d.group = nullptr;
@@ -155,6 +193,7 @@ const std::string& RendererMirror::use(const MeshRenderer& r) {
     Look& look = looks_[materialOf(r)];
     if (look.users++ == 0) {
         look.source = r.materials.empty() ? nullptr : r.material();
+        if (look.source) look.seen = *look.source;
         look.ogreName = look.source ? materials_.nameFor(look.source) : materials_.fallback();
     }
     return look.ogreName;
@@ -166,19 +205,28 @@ void RendererMirror::release(const Material* material) {
 }
 
 void RendererMirror::refreshLooks() {
-    // A changed colour or offset is applied to the Ogre material in place; a change
-    // that needs other shaders gives it a new name, which its users must take up.
-    std::vector<const Material*> renamed;
+    // A changed colour or offset is applied to the Ogre material in place, which is all
+    // an entity needs; merged parts have their colour baked in and are merged again. A
+    // change that needs other shaders gives the Ogre material a new name, which every
+    // user must take up.
+    std::vector<const Material*> renamed, recoloured;
     for (auto& [key, look] : looks_) {
-        if (!look.source) continue;
+        if (!look.source || look.seen == *look.source) continue;
+        look.seen = *look.source;
         const std::string& name = materials_.nameFor(look.source);
-        if (name == look.ogreName) continue;
-        look.ogreName = name;
-        renamed.push_back(key);
+        if (name != look.ogreName) {
+            look.ogreName = name;
+            renamed.push_back(key);
+        } else {
+            recoloured.push_back(key);
+        }
     }
-    if (renamed.empty()) return;
+    if (renamed.empty() && recoloured.empty()) return;
+    auto in = [](const std::vector<const Material*>& list, const Material* m) {
+        return std::find(list.begin(), list.end(), m) != list.end();
+    };
     for (Drawn& d : drawn_) {
-        if (std::find(renamed.begin(), renamed.end(), d.material) == renamed.end()) continue;
+        if (!in(renamed, d.material) && !(d.group && in(recoloured, d.material))) continue;
         hide(d);
         show(d);
     }
@@ -188,6 +236,8 @@ void RendererMirror::clear() {
     for (Drawn& d : drawn_) hide(d);
     drawn_.clear();
     batches_.clear();
+    for (auto& [_, node] : parentNodes_) scene_.destroySceneNode(node);
+    parentNodes_.clear();
     looks_.clear();
     seenVersion_ = ~std::uint64_t{0};
 }

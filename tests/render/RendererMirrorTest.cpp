@@ -75,15 +75,18 @@ protected:
     std::unique_ptr<RendererMirror> mirror_;
 };
 
-TEST_F(RendererMirrorTest, StaticRenderersMergePerRootAndMaterialTheRestDrawAlone) {
+TEST_F(RendererMirrorTest, StaticRenderersMergePerRootPlainColoursShareOneDrawCall) {
     Object& level = engine().create("level");
-    for (int i = 0; i < 4; ++i)
-        box(level.createChild("wall" + std::to_string(i)), i < 3 ? grey : red, true);
-    box(engine().create("car"), grey);
+    auto glow = makeMaterial("glow", {1, 1, 0.5f, 1});
+    glow->emissive = {1, 1, 0.5f, 1};
+    const MaterialRef looks[] = {grey, grey, red, glow};
+    for (int i = 0; i < 4; ++i) box(level.createChild("wall" + std::to_string(i)), looks[i], true);
+    box(engine().create("sign"), grey);
     step();
     EXPECT_EQ(mirror_->shown(), 5u);
-    EXPECT_EQ(mirror_->entities(), 1u) << "only the car draws on its own";
-    EXPECT_EQ(mirror_->batches(), 2u) << "one batch per material";
+    EXPECT_EQ(mirror_->entities(), 1u) << "only the sign, on no parent, draws on its own";
+    EXPECT_EQ(mirror_->batches(), 2u)
+        << "grey and red in one call, their colours on the vertices; the glow apart";
 }
 
 TEST_F(RendererMirrorTest, ShownFollowsActivationAndDestroyMadeDuringTheFrame) {
@@ -120,24 +123,32 @@ TEST_F(RendererMirrorTest, ShownFollowsActivationAndDestroyMadeDuringTheFrame) {
         << "hidden renderers leave no entity behind";
 }
 
-TEST_F(RendererMirrorTest, MovedParentsCarryTheirChildrenAndAMovedStaticRendererDrawsAlone) {
+TEST_F(RendererMirrorTest, PartsRideOnTheirMovingParentAndWhatMovesOnItsOwnDrawsAlone) {
     Object& car = engine().create("car");
+    Object& body = car.createChild("body");
+    box(body, grey);
     Object& wheel = car.createChild("wheel");
     wheel.transform().setLocalPosition({1, 0, 0});
-    box(wheel, grey);
-    Object& wall = engine().create("wall");
+    box(wheel, red);
+    Object& wall = engine().create("level").createChild("wall");
     box(wall, grey, true);
     step();
-    ASSERT_NE(nodeAt({1, 0, 0}), nullptr);
-    EXPECT_EQ(mirror_->entities(), 1u);
+    EXPECT_EQ(mirror_->entities(), 0u);
+    EXPECT_EQ(mirror_->batches(), 2u) << "the car's parts in one call, the wall in another";
 
     car.transform().setLocalPosition({0, 0, 5});
+    step();
+    EXPECT_NE(nodeAt({0, 0, 5}), nullptr) << "the parts' node follows the moved car";
+    EXPECT_EQ(mirror_->entities(), 0u);
+
+    wheel.transform().setLocalRotation(Quat::axisAngle(Vec3::right(), 0.5f));
     wall.transform().setLocalPosition({0, 3, 0});
     step();
-    EXPECT_NE(nodeAt({1, 0, 5}), nullptr) << "the wheel follows its moved parent";
-    EXPECT_NE(nodeAt({0, 3, 0}), nullptr) << "the wall left its batch to be drawn where it went";
+    EXPECT_NE(nodeAt({1, 0, 5}), nullptr)
+        << "the turning wheel left the car's batch to be drawn on its own";
+    EXPECT_NE(nodeAt({0, 3, 0}), nullptr) << "so did the wall that moved";
     EXPECT_EQ(mirror_->entities(), 2u);
-    EXPECT_EQ(mirror_->batches(), 0u);
+    EXPECT_EQ(mirror_->batches(), 1u) << "the body stays merged";
 }
 
 TEST_F(RendererMirrorTest, AReplacedMaterialOrShapeIsDrawnTheNextFrame) {
