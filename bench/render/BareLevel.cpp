@@ -245,8 +245,11 @@ int main(int argc, char** argv) {
     }
     const auto route = classicContent().levels[static_cast<std::size_t>(level - 1)].route;
 
-    engine::WindowContext window({1280, 720, false, false, "bare level",
-                                  (std::filesystem::path(dataDir) / "ogre.log").string()});
+    engine::WindowOptions options;
+    options.vsync = false;
+    options.title = "bare level";
+    options.ogreLogPath = (std::filesystem::path(dataDir) / "ogre.log").string();
+    engine::WindowContext window(options);
     window.initApp();
     engine::FrameStats stats(started);
     {
