@@ -36,9 +36,4 @@ void ActiveList::erase(const Component& c) {
     ++version_;
 }
 
-bool ActiveList::contains(const Component& c) const {
-    auto it = std::partition_point(items_.begin(), items_.end(), byOrder(c.order_));
-    return it != items_.end() && *it == &c;
-}
-
 }  // namespace engine

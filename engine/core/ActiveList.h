@@ -15,13 +15,11 @@ class ActiveList {
 public:
     const std::vector<Component*>& items() const { return items_; }
     std::uint64_t version() const { return version_; }
-    bool empty() const { return items_.empty(); }
     std::size_t size() const { return items_.size(); }
 
     // Both are idempotent: a component is in the list at most once.
     void insert(Component& c);
     void erase(const Component& c);
-    bool contains(const Component& c) const;
     // The index of the first component added after the one of `order` (0: the first).
     std::size_t firstAfter(std::uint64_t order) const;
     // When the component was added: the later, the larger.
