@@ -70,10 +70,6 @@ void UiPainter::init() {
     IMGUI_CHECKVERSION();
     ImGuiIO& io = ImGui::GetIO();
     io.IniFilename = nullptr;
-    // Wide and only as tall as it is filled: the least texture memory for the glyphs
-    // and pictures.
-    io.Fonts->TexDesiredWidth = 2048;
-    io.Fonts->Flags |= ImFontAtlasFlags_NoPowerOfTwoHeight;
     ImFontConfig config;
     config.OversampleH = 2;
     for (int i = 0; i < 3; ++i) {
