@@ -5,6 +5,9 @@
 
 #include <cstdio>
 #include <ctime>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <memory>
 
 #include "engine/app/FrameStats.h"
@@ -93,6 +96,13 @@ struct Presentation {
 }  // namespace
 
 int runWindowed(Engine& engine, WindowDevice& device, const WindowedRun& run) {
+#if defined(__GLIBC__)
+    // glibc raises its mmap threshold to the largest block freed so far (the UI's font
+    // atlas at start-up, 8 MB), after which every frame's churn stays in a heap it
+    // cannot hand back. Fixed thresholds keep the resident set about 5 MB lower.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 1024 * 1024);
+#endif
     std::unique_ptr<Presentation> p;
     try {
         p = std::make_unique<Presentation>(engine, run);
