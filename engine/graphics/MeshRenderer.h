@@ -47,8 +47,8 @@ public:
     bool castShadows = true;
     // Stays where it is, with this shape and material, while shown (a level's walls,
     // kerbs, props and paint): the view may merge it with the other static renderers
-    // of its root object that share its material, so they draw in one call. One that
-    // changes anyway is taken out of the merge and drawn on its own from then on.
+    // of its root object, so that they draw in a few calls. One that moves or changes
+    // anyway is taken out of the merge and drawn on its own from then on.
     bool isStatic = false;
 
     const MaterialRef& material() const { return materials.front(); }
