@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Light.h"
+#include "engine/graphics/RenderQuality.h"
 #include "engine/graphics/RenderSettings.h"
 #include "engine/render/DrawOrder.h"
 #include "engine/render/OgreConvert.h"
@@ -70,6 +71,7 @@ void SceneView::sync(Engine& engine) {
     syncLights(engine);
     syncCamera(engine);
     particles_->sync(engine);
+    ribbons_->sync(engine);
     warmUp();
     if (++frames_ % 300 == 0) materials_.prune();
 
@@ -130,8 +132,10 @@ void SceneView::syncLights(Engine& engine) {
         Ogre::RTShader::ShaderGenerator::getSingleton().invalidateScheme(
             Ogre::RTShader::ShaderGenerator::DEFAULT_SCHEME_NAME);
     }
-    wantShadows = wantShadows && options_.shadowMapSize > 0 && RenderSettings::of(engine).shadows;
-    shadows_->set(wantShadows, options_.shadowMapSize);
+    const int chosen = RenderQuality::of(engine).shadowMapSize;
+    const int mapSize = chosen == RenderQuality::kUnset ? options_.shadowMapSize : chosen;
+    wantShadows = wantShadows && mapSize > 0 && RenderSettings::of(engine).shadows;
+    shadows_->set(wantShadows, mapSize);
 }
 
 void SceneView::syncCamera(const Engine& engine) {

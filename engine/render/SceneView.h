@@ -1,7 +1,7 @@
 #pragma once
 // The 3D view: mirrors the engine's object tree into an Ogre scene once a frame, and
 // only reads game state. It pays for what changed, not for the scene: active mesh
-// renderers become Ogre entities (static ones merged per material, RendererMirror) and
+// renderers become Ogre geometry (merged into few draw calls, RendererMirror) and
 // follow their objects only when those move; lights, the current camera, the sky,
 // ambient light, fog and the shadow switch follow the scene's settings, the shadow
 // map's size follows the render quality, particle emitters play their bursts and line

@@ -19,7 +19,11 @@ ShadowSwitch::ShadowSwitch(Ogre::SceneManager& scene) : scene_(scene) {
 }
 
 void ShadowSwitch::set(bool on, int mapSize) {
-    if (on == on_) return;
+    if (on_ && (!on || mapSize != mapSize_)) turn(false, 0);
+    if (on && !on_) turn(true, mapSize);
+}
+
+void ShadowSwitch::turn(bool on, int mapSize) {
     namespace rtss = Ogre::RTShader;
     auto& generator = rtss::ShaderGenerator::getSingleton();
     rtss::RenderState* state = generator.getRenderState(rtss::ShaderGenerator::DEFAULT_SCHEME_NAME);
@@ -35,6 +39,7 @@ void ShadowSwitch::set(bool on, int mapSize) {
                                  : Ogre::SHADOWTYPE_NONE);
     generator.invalidateScheme(rtss::ShaderGenerator::DEFAULT_SCHEME_NAME);
     on_ = on;
+    mapSize_ = on ? mapSize : 0;
 }
 
 }  // namespace engine

@@ -18,13 +18,17 @@ public:
     ShadowSwitch(const ShadowSwitch&) = delete;
     ShadowSwitch& operator=(const ShadowSwitch&) = delete;
 
+    // On with a map of `mapSize` pixels, or off; a new size makes the map again.
     void set(bool on, int mapSize);
     bool on() const { return on_; }
 
 private:
+    void turn(bool on, int mapSize);
+
     Ogre::SceneManager& scene_;
     Ogre::RTShader::SubRenderState* receiver_ = nullptr;  // in the lit shaders while on
     bool on_ = false;
+    int mapSize_ = 0;  // of the map in use while on
 };
 
 }  // namespace engine
