@@ -29,24 +29,27 @@ RibbonView::~RibbonView() {
 }
 
 void RibbonView::sync(const Engine& engine) {
+    // Only active ribbons are read; one that went inactive is hidden, and dropped once
+    // it is destroyed.
     for (auto& [key, d] : drawn_) d.seen = false;
-    for (LineRibbon* r : engine.findAll<LineRibbon>(true)) {
+    for (LineRibbon* r : engine.active<LineRibbon>()) {
         auto [it, isNew] = drawn_.try_emplace(r);
         Drawn& d = it->second;
         if (!isNew && d.ribbon.get() != r) drop(d);  // another ribbon at a reused address
         d.ribbon = r->weakAs(r);
         d.seen = true;
-        const bool visible = r->isActiveAndEnabled() && r->points().size() >= 2;
+        const bool visible = r->points().size() >= 2;
         if (visible && d.version != r->version()) rebuild(d, *r);
         if (d.node) d.node->setVisible(visible);
     }
     for (auto it = drawn_.begin(); it != drawn_.end();) {
-        if (!it->second.seen) {
+        if (!it->second.ribbon) {
             drop(it->second);
             it = drawn_.erase(it);
-        } else {
-            ++it;
+            continue;
         }
+        if (!it->second.seen && it->second.node) it->second.node->setVisible(false);
+        ++it;
     }
 }
 
