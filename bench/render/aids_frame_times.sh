@@ -20,20 +20,15 @@ if [ -z "${BAYLINE:-}" ]; then
 fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-# A saved game on that level, the notice seen, no app-open ad; aids on or off.
-saved() {
-  mkdir -p "$work/$1"
-  sqlite3 "$work/$1/prefs.db" "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID;
-    INSERT INTO prefs VALUES('CurrentLevel', $((level - 1))), ('Privacy', 1), ('SelectedModeIndex', 1),
-      ('FirstOpen', 1), ('GuideLines', $2), ('ParkingSensors', $2), ('SensorBeeps', $2);"
-}
+. "$root/bench/render/common.sh"
 median_ms() { grep -o 'median_ms=[0-9.]*' "$1" | tail -1 | cut -d= -f2; }
 echo "cores: $(nproc)   pinned to $cpus   frames: $frames   Classic level $level at 1280x720, Xvfb + llvmpipe"
 on=() off=() diff=()
 for i in $(seq 1 "$pairs"); do
   for aids in 1 0; do
-    saved "run$i-$aids" "$aids"
-    LP_NUM_THREADS=2 taskset -c "$cpus" "$root/tests/render/run_with_xvfb.sh" "$BAYLINE" --frames "$frames" \
+    saved_game "$work/run$i-$aids" "$level" classic \
+      "('GuideLines', $aids), ('ParkingSensors', $aids), ('SensorBeeps', $aids),"
+    pinned "$root/tests/render/run_with_xvfb.sh" "$BAYLINE" --frames "$frames" \
       --no-vsync --frame-stats --data-dir "$work/run$i-$aids" >"$work/log$i-$aids" 2>&1
   done
   a=$(median_ms "$work/log$i-1") b=$(median_ms "$work/log$i-0")

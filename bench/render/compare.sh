@@ -28,19 +28,7 @@ BARE=${BARE:-$root/build/release/bin/bare_level}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# A saved game that opens on LEVEL (1-based; 0: the menu's first visit) with the privacy
-# notice seen and as after a run that did not quit, so no app-open ad covers it.
-saved_game() {
-  local dir=$1 level=$2
-  rm -rf "$dir" && mkdir -p "$dir"
-  local current=""
-  [ "$level" -gt 0 ] && current="('CurrentLevel', $((level - 1))), ('SelectedModeIndex', 1),"
-  sqlite3 "$dir/prefs.db" "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID;
-    INSERT INTO prefs VALUES $current ('Privacy', 1), ('FirstOpen', 1);"
-}
-
-pinned() { LP_NUM_THREADS=2 taskset -c "$cpus" "$@"; }
-windowed() { pinned "$root/tests/render/run_with_xvfb.sh" /usr/bin/time -v "$@"; }
+. "$root/bench/render/common.sh"
 
 printf 'wait %s\n' "$seconds" >"$work/play.script"
 frames=$((seconds * 60))

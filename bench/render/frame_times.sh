@@ -22,15 +22,11 @@ fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 scene=${SCENE:-Demo}
-mkdir -p "$work/data"
+. "$root/bench/render/common.sh"
 if [ -n "${LEVEL:-}" ]; then
-  if [ "$scene" = CityParking ]; then
-    progress="('CitySelectedLevel', $((LEVEL - 1))), ('SelectedModeIndex', 2)"
-  else
-    progress="('CurrentLevel', $((LEVEL - 1))), ('SelectedModeIndex', 1)"
-  fi
-  sqlite3 "$work/data/prefs.db" "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID;
-    INSERT INTO prefs VALUES $progress, ('Privacy', 1), ('FirstOpen', 1);"
+  saved_game "$work/data" "$LEVEL" "$([ "$scene" = CityParking ] && echo city || echo classic)"
+else
+  mkdir -p "$work/data"
 fi
 echo "cores: $(nproc)   frames: $frames   $(basename "$BAYLINE") $scene${LEVEL:+ level $LEVEL} at 1280x720, Xvfb + llvmpipe"
 for size in "${sizes[@]}"; do

@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/graphics/ProceduralModels.h"
 #include "game/content/ZoneTags.h"
+#include "game/scenes/FixedGeometry.h"
 #include "game/scenes/LevelObstacles.h"
 #include "game/scenes/LevelParts.h"
 #include "game/scenes/SceneShapes.h"
@@ -171,5 +172,6 @@ BuiltCityLevel buildCityLevel(engine::Engine& engine, const content::CityLevelDa
     buildCharacters(root, city, built);
     built.level.startMarker = &buildStartMarker(root, level.start);
     built.level.confetti = &buildConfetti(root, level.bay);
+    markFixedGeometry(root);
     return built;
 }

@@ -317,11 +317,12 @@ void buildLosePanel(Object& canvas, DrivingScreen& s) {
 }
 
 // The countdown: under the hearts, or (where tutorials take the strip under them)
-// right of the hearts.
+// right of the hearts, narrower so it keeps clear of the VIEW button.
 void buildCountdown(Object& canvas, DrivingScreen& s, bool besideHearts) {
-    const Vec2 at = besideHearts ? Vec2{300, -35} : Vec2{0, -130};
-    Object& clock = image(canvas, "CountDownBox", At::Top, at, {240, 80}, colors::dim).object();
-    s.countDown = &label(clock, "CountDown", At::Center, {0, 0}, {240, 80}, "00:00", 50, colors::white);
+    const Vec2 at = besideHearts ? Vec2{268, -35} : Vec2{0, -130};
+    const Vec2 size = besideHearts ? Vec2{190, 80} : Vec2{240, 80};
+    Object& clock = image(canvas, "CountDownBox", At::Top, at, size, colors::dim).object();
+    s.countDown = &label(clock, "CountDown", At::Center, {0, 0}, size, "00:00", 50, colors::white);
 }
 
 // The rest of the City's HUD: the instruction banner under the countdown, the respawn

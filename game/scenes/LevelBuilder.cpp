@@ -7,9 +7,9 @@
 #include "engine/graphics/Light.h"
 #include "engine/graphics/ParticleEmitter.h"
 #include "engine/graphics/ProceduralModels.h"
-#include "engine/physics/Collider.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/SphereCollider.h"
+#include "game/scenes/FixedGeometry.h"
 #include "game/scenes/LevelGameplay.h"
 #include "game/scenes/LevelObstacles.h"
 #include "game/scenes/LevelParts.h"
@@ -217,38 +217,6 @@ Object& buildConfetti(Object& root, const content::Bay& bay) {
 }  // namespace level_parts
 
 using namespace level_parts;
-
-namespace {
-
-// True when `o` carries nothing but shapes, colliders and lamps: nothing of its own
-// moves or repaints it.
-bool holdsOnlyShapes(const Object& o) {
-    for (const auto& c : o.components()) {
-        const engine::Component* p = c.get();
-        if (!dynamic_cast<const engine::MeshRenderer*>(p) && !dynamic_cast<const engine::Collider*>(p) &&
-            !dynamic_cast<const engine::Light*>(p)) {
-            return false;
-        }
-    }
-    return true;
-}
-
-// The renderers nothing can move or change while the level shows (the ground, paint,
-// walls, props, ramps, decks, the still parts of parked cars and barriers): every
-// object from theirs up to the level's root holds only shapes. The view may draw them
-// merged per material.
-void markFixedGeometry(Object& root) {
-    std::vector<Object*> stack(root.children().begin(), root.children().end());
-    while (!stack.empty()) {
-        Object* o = stack.back();
-        stack.pop_back();
-        if (!holdsOnlyShapes(*o)) continue;
-        for (auto* r : o->getComponents<engine::MeshRenderer>()) r->isStatic = true;
-        stack.insert(stack.end(), o->children().begin(), o->children().end());
-    }
-}
-
-}  // namespace
 
 BuiltLevel buildLevel(engine::Engine& engine, const content::LevelData& level, int index,
                       const ScenePalette& palette) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/graphics/RenderSettings.h"
+#include "game/scenes/FixedGeometry.h"
 #include "game/scenes/LevelParts.h"
 #include "game/scenes/SceneShapes.h"
 
@@ -321,6 +322,7 @@ BuiltTown buildTown(engine::Engine& engine, const content::Town& town, const Sce
     buildProps(root, town, m, palette, dusk);
     buildDecks(root, town, m);
     level_parts::buildRamps(group(root, "Ramps"), town.ramps, palette);
+    markFixedGeometry(root);
     return built;
 }
 
