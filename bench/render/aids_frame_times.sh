@@ -13,14 +13,10 @@ pairs=${1:-5}
 frames=${2:-600}
 level=${LEVEL:-12}
 cpus=${CPUS:-2,3}
-if [ -z "${BAYLINE:-}" ]; then
-  cmake --preset release -S "$root" >/dev/null
-  cmake --build "$root/build/release" --target bayline >/dev/null
-  BAYLINE=$root/build/release/bin/bayline
-fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 . "$root/bench/render/common.sh"
+release_bayline
 median_ms() { grep -o 'median_ms=[0-9.]*' "$1" | tail -1 | cut -d= -f2; }
 echo "cores: $(nproc)   pinned to $cpus   frames: $frames   Classic level $level at 1280x720, Xvfb + llvmpipe"
 on=() off=() diff=()

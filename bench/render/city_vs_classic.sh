@@ -14,14 +14,10 @@ classic=${1:-15} city=${2:-12}
 runs=${RUNS:-3}
 seconds=${PLAY_SECONDS:-15}
 cpus=${CPUS:-2,3}
-if [ -z "${BAYLINE:-}" ]; then
-  cmake --preset release -S "$root" >/dev/null
-  cmake --build "$root/build/release" --target bayline >/dev/null
-  BAYLINE=$root/build/release/bin/bayline
-fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 . "$root/bench/render/common.sh"
+release_bayline
 
 printf 'wait %s\n' "$seconds" >"$work/play.script"
 echo "cores $cpus of $(nproc), LP_NUM_THREADS=2, $runs runs of ${seconds} s per level, Xvfb + llvmpipe"
@@ -40,17 +36,10 @@ for run in $(seq 1 "$runs"); do
   done
 done
 
-python3 - "$work" "$runs" "$classic" "$city" <<'PY'
-import re, statistics, sys
+PYTHONPATH="$root/bench/render" python3 - "$work" "$runs" "$classic" "$city" <<'PY'
+import statistics, sys
+from frame_figures import figures
 work, runs, classic, city = sys.argv[1], int(sys.argv[2]), sys.argv[3], sys.argv[4]
-
-def figures(path):
-    text = open(path).read()
-    line = re.findall(r"frame stats: (.*)", text)
-    out = {k: float(v) for k, v in re.findall(r"(\w+)=([\d.]+)", line[-1])} if line else {}
-    rss = re.search(r"Maximum resident set size \(kbytes\): (\d+)", text)
-    if rss: out["peak_mib"] = int(rss.group(1)) / 1024
-    return out
 
 a = [figures(f"{work}/classic-{r}.txt") for r in range(1, runs + 1)]
 b = [figures(f"{work}/city-{r}.txt") for r in range(1, runs + 1)]

@@ -21,3 +21,13 @@ saved_game() {
 
 pinned() { LP_NUM_THREADS=2 taskset -c "$cpus" "$@"; }
 windowed() { pinned "$root/tests/render/run_with_xvfb.sh" /usr/bin/time -v "$@"; }
+
+# Sets BAYLINE to the release build's game, built now, unless BAYLINE names one; more
+# targets to build may follow.
+release_bayline() {
+  [ -n "${BAYLINE:-}" ] && [ $# -eq 0 ] && return
+  cmake --preset release -S "$root" >/dev/null
+  local target
+  for target in bayline "$@"; do cmake --build "$root/build/release" --target "$target" >/dev/null; done
+  BAYLINE=${BAYLINE:-$root/build/release/bin/bayline}
+}

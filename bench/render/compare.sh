@@ -19,16 +19,12 @@ levels=("$@")
 runs=${RUNS:-3}
 seconds=${PLAY_SECONDS:-15}
 cpus=${CPUS:-2,3}
-if [ -z "${BAYLINE:-}" ] || [ -z "${BARE:-}" ]; then
-  cmake --preset release -S "$root" >/dev/null
-  cmake --build "$root/build/release" --target bayline bare_level >/dev/null
-fi
-BAYLINE=${BAYLINE:-$root/build/release/bin/bayline}
-BARE=${BARE:-$root/build/release/bin/bare_level}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 . "$root/bench/render/common.sh"
+if [ -n "${BARE:-}" ]; then release_bayline; else release_bayline bare_level; fi
+BARE=${BARE:-$root/build/release/bin/bare_level}
 
 printf 'wait %s\n' "$seconds" >"$work/play.script"
 frames=$((seconds * 60))
@@ -52,17 +48,10 @@ for run in $(seq 1 "$runs"); do
     --data-dir "$work/menu" >"$work/menu-$run.txt" 2>&1 || true
 done
 
-python3 - "$work" "$runs" "${levels[@]}" <<'EOF'
-import re, statistics, sys
+PYTHONPATH="$root/bench/render" python3 - "$work" "$runs" "${levels[@]}" <<'EOF'
+import statistics, sys
+from frame_figures import figures
 work, runs, levels = sys.argv[1], int(sys.argv[2]), sys.argv[3:]
-
-def figures(path):
-    text = open(path).read()
-    line = re.findall(r"frame stats: (.*)", text)
-    out = {k: float(v) for k, v in re.findall(r"(\w+)=([\d.]+)", line[-1])} if line else {}
-    rss = re.search(r"Maximum resident set size \(kbytes\): (\d+)", text)
-    if rss: out["peak_mib"] = int(rss.group(1)) / 1024
-    return out
 
 rows = [("median frame ms", "median_ms"), ("p99 frame ms", "p99_ms"), ("first frame ms", "first_frame_ms"),
         ("peak memory MiB", "peak_mib"), ("outside render ms", "outside_render_ms"),

@@ -14,15 +14,11 @@ frames=${1:-600}
 shift || true
 sizes=("$@")
 [ ${#sizes[@]} -eq 0 ] && sizes=(1024 2048 0)
-if [ -z "${BAYLINE:-}" ]; then
-  cmake --preset release -S "$root" >/dev/null
-  cmake --build "$root/build/release" --target bayline >/dev/null
-  BAYLINE=$root/build/release/bin/bayline
-fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 scene=${SCENE:-Demo}
 . "$root/bench/render/common.sh"
+release_bayline
 if [ -n "${LEVEL:-}" ]; then
   saved_game "$work/data" "$LEVEL" "$([ "$scene" = CityParking ] && echo city || echo classic)"
 else
