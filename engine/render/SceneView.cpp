@@ -51,6 +51,7 @@ SceneView::SceneView(WindowContext& window, ViewOptions options)
 SceneView::~SceneView() { release(); }
 
 void SceneView::release() {
+    order_.reset();  // it listens to the scene manager, which the window's close frees
     if (shadows_) shadows_->set(false, 0);  // the shader generator outlives this view
     ribbons_.reset();
     if (renderers_) renderers_->clear();
