@@ -30,6 +30,28 @@ INSTRUCTION_GAP = 12.0   # route metres between two banners, so each can be read
 # The body clears a 0.15 m kerb (its underside is 0.18 m up): against kerbs only the
 # wheels count, which reach half the largest wheelbase plus a wheel ahead and behind.
 WHEELS_HALF_L = 2.7 / 2 + 0.33
+PERSON = 0.5             # a person's footprint, as the game's loader counts it
+LANE_TO_KERB = town_layout.LANE / 2   # a street's lane centre to its kerb
+STOP_DEPTH = 6.0         # a passenger's stop, along the route
+# The walk of the people of the scripted scenes (game/scenes/PersonBuilder.h): straight
+# ahead this far, then standing.
+WALK_LENGTH = 1.6
+# The cut-scene of a mid-point holds the car for 5 s from the moment it reaches the stop;
+# the passenger there boards a little before it ends, so that the figure goes as the
+# camera is about to cut back.
+MID_BOARDING_SECONDS = 4.5
+
+
+def ground_at(x, z):
+    """Height of the town's surface at (x, z): a pavement, the plaza's deck, or the road."""
+    for kind, top in (("pavements", town_layout.KERB), ("decks", None)):
+        for b in getattr(TOWN, kind):
+            r = math.radians(b["yaw"])
+            dx, dz = x - b["pos"][0], z - b["pos"][2]
+            across, along = dx * math.cos(r) - dz * math.sin(r), dx * math.sin(r) + dz * math.cos(r)
+            if abs(across) <= b["size"][0] / 2 and abs(along) <= b["size"][2] / 2:
+                return top if top is not None else b["size"][1]
+    return 0.0
 
 
 class CityRoute(Route):
@@ -95,6 +117,7 @@ class CityLevel(Level):
         self.checkpoints, self.passengers, self.characters = [], [], []
         self.marks_at = []          # (arc length, tag) of every zone placed along the route
         self.mid = None             # arc length of the set 1 / set 2 switch (levels 7 and 19)
+        self.mid_sets = ()          # the kinds of item it switches: "turns", "checkpoints", "coins"
         self.coin_s = []            # arc length of each coin
 
     # ---- placed along the route ------------------------------------------------------
@@ -103,22 +126,50 @@ class CityLevel(Level):
         assert 0 <= s <= self.r.s + 1e-6, "%s: s=%.1f lies past the route's end (%.1f)" % (self.title, s, self.r.s)
 
     @later
-    def zone_at(self, tag, s, width=6.0, lateral=0.0):
+    def zone_at(self, tag, s, width=6.0, lateral=0.0, depth=2.0):
         self.reach(s)
         x, z, h, y = self.r.at(s, lateral)
-        self.zones.append(dict(tag=tag, **box((x, y, z), h, (width, 2.5, 2.0))))
+        self.zones.append(dict(tag=tag, **box((x, y, z), h, (width, 2.5, depth))))
         self.marks_at.append((s, tag))
 
     def instruction(self, tag, s, width=6.0):
         self.zone_at(tag, s, width)
 
     def scene(self, tag, s, width=6.0):
-        """A zone a scripted scene of a later issue starts from (inert for now)."""
+        """A zone that starts a scripted scene."""
         self.zone_at(tag, s, width)
 
-    def midpoint(self, tag, s):
-        self.mid = s
-        self.zone_at(tag, s)
+    def midpoint(self, tag, s, sets):
+        """The zone of a cut-scene at the route's stop at `s`, over the whole stop (so the
+        car, frozen as it reaches it, stands in the stop), after which the items of
+        `sets` switch from their first set to the second."""
+        self.mid, self.mid_sets = s, sets
+        self.zone_at(tag, s, depth=STOP_DEPTH)
+
+    @later
+    def character(self, id, s, side=1, kerb=3.0, shown=False, turn=0.0, along=0.0):
+        """A figure of a scripted scene `kerb` metres to `side` of the route (+1 right)
+        at arc length `s` (and `along` metres on, straight ahead), facing across the
+        road, turned `turn` degrees towards the way the car comes."""
+        self.reach(s)
+        x, z, h, _ = self.r.at(s, side * kerb, along)
+        self.characters.append({"id": id, "pos": [rnd(x), rnd(ground_at(x, z)), rnd(z)],
+                                "yaw": rnd((h - side * (90 + turn)) % 360), "shown": shown})
+
+    def waiting_man(self, id, s, kerb=LANE_TO_KERB, turn=40.0):
+        """The man who hails the car at the stop at arc length `s` on the pavement to the
+        route's right, and then walks WALK_LENGTH to its front door: he stands by the nose
+        of the car stopped at the stop's near end, turned `turn` degrees from the way it
+        came towards the road, so that his walk ends on the pavement by the kerb, `kerb`
+        metres from the route. Returns (x, z, id), for the stop's passenger."""
+        self.reach(s)
+        t = math.radians(turn)
+        end_lateral, end_along = kerb + 0.1, -STOP_DEPTH / 2 - 1.0
+        lateral, along = end_lateral + WALK_LENGTH * math.sin(t), end_along + WALK_LENGTH * math.cos(t)
+        x, z, h, _ = self.r.at(s, lateral, along)
+        self.characters.append({"id": id, "pos": [rnd(x), rnd(ground_at(x, z)), rnd(z)],
+                                "yaw": rnd((h + 180 + turn) % 360), "shown": True})
+        return x, z, id
 
     @later
     def checkpoint(self, s, width=6.0):
@@ -143,14 +194,19 @@ class CityLevel(Level):
         super().obstacle(kind, s, lateral, along, yaw, counts)
 
     @later
-    def passenger(self, s, side=1, seconds=1.5, kerb=3.0):
+    def passenger(self, s, side=1, seconds=1.5, kerb=3.0, person=None):
         """Someone waiting on the pavement `side` of the route (+1 right) at the route's
-        stop at arc length `s`; the car picks them up by standing in the stop zone."""
+        stop at arc length `s`; the car picks them up by standing in the stop zone.
+        `person` (x, z, id) is one of the level's characters who waits there instead."""
         self.reach(s)
         x, z, h, y = self.r.at(s)
         px, pz, _, _ = self.r.at(s, side * kerb)
-        self.passengers.append({"pos": [rnd(px), rnd(town_layout.KERB), rnd(pz)],
-                                "stop": box((x, y, z), h, (3.2, 2.0, 6.0)), "seconds": seconds})
+        entry = {"pos": [rnd(px), rnd(town_layout.KERB), rnd(pz)],
+                 "stop": box((x, y, z), h, (3.2, 2.0, STOP_DEPTH)), "seconds": seconds}
+        if person:
+            entry["pos"] = [rnd(person[0]), rnd(town_layout.KERB), rnd(person[1])]
+            entry["person"] = person[2]
+        self.passengers.append(entry)
 
     def parked(self, x, z, yaw, counts=True, y=0.0):
         self.car(x, y, z, yaw, counts)
@@ -160,10 +216,11 @@ class CityLevel(Level):
         for place in self.pending:
             place()
         self.turn_zones()
-        if self.mid is not None:
+        if "turns" in self.mid_sets:
             for zone in self.zones:
                 if zone["tag"] in ("TurnLeft", "TurnRight"):
                     zone["set"] = 1 if self.arc_of(zone) < self.mid else 2
+        if "checkpoints" in self.mid_sets:
             for cp in self.checkpoints:
                 cp["set"] = 1 if cp["s"] < self.mid else 2
         self.ground = TOWN.ground   # for the sweep's and the checks' sake; not written
@@ -175,7 +232,8 @@ class CityLevel(Level):
         return best[4]
 
     def solids(self):
-        return super().solids() + TOWN.solids()
+        people = [("person", p["pos"], 0.0, PERSON, PERSON) for p in self.passengers + self.characters]
+        return super().solids() + TOWN.solids() + people
 
     def sweep_problems(self):
         """The largest car swept along the path must touch nothing (the town included);
@@ -238,7 +296,7 @@ class CityLevel(Level):
             if getattr(self, key):
                 doc[key] = getattr(self, key)
         if self.coins:
-            if self.mid is None:
+            if "coins" not in self.mid_sets:
                 doc["coins"] = self.coins
             else:
                 doc["coins"] = [{"pos": c, "set": 1 if s < self.mid else 2} for c, s in zip(self.coins, self.coin_s)]
@@ -354,6 +412,7 @@ def level_1():
     lv.instruction("L1Instruction3", s_stop - 10)
     r.corner("L", lane_north(-32), 7)
     lv.scene("Level1TriggerPointForCharactersAnimation", r.s + 14)
+    lv.character("Level1CharacterToShow", r.s + 30, side=1, turn=25)
     r.corner("L", lane_west(64), 8)
     lv.instruction("L1Instruction4", r.s + 4)
     s0 = r.s
@@ -379,6 +438,8 @@ def level_2():
     lv.instruction("L2Instruction3", r.s + 3)
     lv.instruction("L2Instruction5", r.s + 16)
     lv.scene("Level2TriggerPointToStopCharactersAnimation", r.s + 29)
+    # Seen on the way; gone once the car is by.
+    lv.character("Level2CharacterToHide", r.s + 17, side=1, shown=True, turn=25)
     s_avenue = r.s
     r.corner("L", lane_north(32), 8)
     lv.instruction("L2Instruction6", r.turns[-1][0] - 9)
@@ -456,6 +517,7 @@ def level_5():
     lv.instruction("passengerDrop", s_pick + 4)
     r.corner("R", lane_west(64), 6)
     lv.scene("Level5TriggerPointForCharactersAnimation", r.s + 4)
+    lv.character("Level5CharacterToShow", r.s + 4, side=1, kerb=5.6, turn=25, along=28)
     bx, bz = PLACES["bus_stop"]
     r.fwd_to(bx + 15.5)
     r.shift(KERBSIDE - lane_west(64))
@@ -477,6 +539,7 @@ def level_6():
     s_foot = r.s
     r.climb(PLAZA["top"] - PLAZA["foot"], PLAZA["rise"])
     lv.scene("Level6TriggerPointForCharacters", s_foot + 14)
+    lv.character("Level6Character", s_foot + 30, side=1, kerb=4.5, turn=30)
     r.corner("L", DECK_AISLE, 6)
     bx, bz = bay("plaza_bays", "north", 2)
     park_ahead(r, "R", bx, bz)
@@ -490,6 +553,8 @@ def level_7():
     r = CityRoute(80, HOSPITAL_AISLE, 270)
     lv = CityLevel("Taxi!", r, light="dusk")
     lv.scene("Level7TriggerPointForCharacters", 4)
+    # Someone crossing the hospital car park, seen two seconds after the start.
+    lv.character("Level7Character", 24, side=-1, kerb=4.0, turn=-30)
     r.corner("L", lane_south(32), 8)
     r.corner("R", lane_west(64), 6)
     lv.checkpoint(r.s + 24)
@@ -497,8 +562,11 @@ def level_7():
     r.corner("R", lane_north(-32), 6)
     lv.scene("TaxiCall", r.s + 8)
     r.fwd_to(100).stop()
-    lv.passenger(r.s, side=1)
-    lv.midpoint("L07Mid", r.s)
+    # The roadside man hails the taxi as it comes (TaxiCall), and once it pulls up he
+    # walks to its door while the camera watches (L07Mid); he is the fare.
+    man = lv.waiting_man("l07Midpointman", r.s)
+    lv.passenger(r.s, side=1, seconds=MID_BOARDING_SECONDS, person=man)
+    lv.midpoint("L07Mid", r.s, sets=("turns", "checkpoints"))
     s_mid = r.s
     lv.instruction("DropThePassenger", s_mid + 14)
     r.corner("L", lane_west(128), 8)
@@ -612,6 +680,7 @@ def level_12():
     # Along the lane's kerb side, so that the S back into the bay is that of a street.
     r.corner("R", lane_east(64) - 0.75, 6)
     lv.scene("Level12TriggerPointForCharactersAnimation", r.s + 6)
+    lv.character("Level12Character", r.s + 20, side=1, kerb=4.9, turn=20)
     # The S begins beside the middle of the car parked ahead (its back seat, not past
     # its bonnet), ends behind the bay, straightens and pulls up into it. The car behind
     # stands a metre further back than the one ahead: room for the gentle S a large car
@@ -659,6 +728,7 @@ def level_14():
     lv.instruction("FollowCheckpoints", 2)
     r.corner("L", lane_west(128), 8)
     lv.scene("Level14TriggerPointForCharactersAnimation", r.s + 4)
+    lv.character("Level14Character", r.s + 4, side=1, turn=20, along=16)
     r.fwd_to(76)
     # Works in the westbound lane: round them and back; past the crossing, works in
     # the other lane narrow the road from the left.
@@ -703,6 +773,7 @@ def level_15():
     s_pick = r.s
     lv.instruction("DropThePassenger", s_pick + 4)
     lv.scene("Level15TriggerPointForCharactersAnimation", s_pick + 18)
+    lv.character("Level15Character", s_pick + 34, side=1, kerb=5.6, turn=20)
     lv.checkpoint(s_pick + 40)
     lv.checkpoint(s_pick + 64)
     r.corner("L", lane_north(32), 8)
@@ -748,6 +819,7 @@ def level_17():
     r.corner("L", lane_east(0), 8)
     lv.checkpoint(r.s + 20)
     lv.scene("Level17TriggerPointForCharacters", r.s + 36)
+    lv.character("Level17Character", r.s + 50, side=1, turn=20)
     lv.coins_along(r.s + 44, r.s + 52, 1)
     r.corner("L", lane_north(32), 8)
     r.corner("R", MALL_AISLE, 6)
@@ -775,6 +847,7 @@ def level_18():
     r = CityRoute(0, lane_west(128), 270)
     lv = CityLevel("Two fares and a ticket", r)
     lv.scene("level18Characters", 4)
+    lv.character("Level18Character", 16, side=1, turn=20)
     lv.instruction("PickupThePassenger", 18)
     r.corner("L", lane_south(-96), 8)
     r.fwd_to(100).stop()
@@ -807,12 +880,15 @@ def level_19():
     lv.checkpoint(80)
     r.corner("R", lane_east(128), 6)
     lv.scene("level19Characters", r.s + 8)
+    lv.character("Level19Character", r.s + 22, side=1, turn=20)
     lv.coins_along(r.s + 12, r.s + 30, 2)
     fire = PLACES["fire"]
     r.fwd_to(fire["pos"][0] - 2).stop()
-    lv.passenger(r.s, side=1)
-    lv.midpoint("L19Mid", r.s)
+    lv.passenger(r.s, side=1, seconds=MID_BOARDING_SECONDS)
+    lv.midpoint("L19Mid", r.s, sets=("coins", "checkpoints"))
     s_mid = r.s
+    # Someone by the burning building, who shows in the cut-scene only.
+    lv.character("Level19FirePlaceCharacter", s_mid + 6, side=1, kerb=2.6, turn=-180)
     lv.instruction("DropThePassenger", s_mid + 12)
     r.corner("R", lane_south(32), 6)
     lv.checkpoint(r.s + 14)

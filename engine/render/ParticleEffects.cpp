@@ -1,5 +1,6 @@
 #include "engine/render/ParticleEffects.h"
 
+#include <OgreImage.h>
 #include <OgreMaterialManager.h>
 #include <OgreParticleAffector.h>
 #include <OgreParticleEmitter.h>
@@ -8,8 +9,11 @@
 #include <OgreSceneManager.h>
 #include <OgreSceneNode.h>
 #include <OgreTechnique.h>
+#include <OgreTextureManager.h>
 
 #include <algorithm>
+#include <cmath>
+#include <string>
 
 #include "engine/core/Engine.h"
 #include "engine/graphics/ParticleEmitter.h"
@@ -19,8 +23,32 @@
 namespace engine {
 namespace {
 
-const char* particleMaterial(bool additive) {
-    const char* name = additive ? "particle/sparkle" : "particle/confetti";
+enum class Look { Confetti, Sparkle, Flame, Smoke };
+
+// A soft round puff whose colour and alpha fall off from the middle (added flames fade by
+// the colour, blended smoke by the alpha): flames and smoke read as blobs, not squares.
+const char* puffTexture() {
+    const char* name = "particle/puff";
+    auto& textures = Ogre::TextureManager::getSingleton();
+    if (textures.resourceExists(name, Ogre::RGN_DEFAULT)) return name;
+    constexpr int N = 64;
+    Ogre::Image img(Ogre::PF_BYTE_RGBA, N, N);
+    for (int y = 0; y < N; ++y) {
+        for (int x = 0; x < N; ++x) {
+            const float dx = (x + 0.5f) / N * 2 - 1, dy = (y + 0.5f) / N * 2 - 1;
+            const float edge = std::clamp(1 - std::sqrt(dx * dx + dy * dy), 0.0f, 1.0f);
+            const float fall = edge * edge * (3 - 2 * edge);
+            img.setColourAt(Ogre::ColourValue(fall, fall, fall, fall), x, y, 0);
+        }
+    }
+    textures.loadImage(name, Ogre::RGN_DEFAULT, img, Ogre::TEX_TYPE_2D);
+    return name;
+}
+
+const char* particleMaterial(Look look) {
+    static const char* names[] = {"particle/confetti", "particle/sparkle", "particle/flame",
+                                  "particle/smoke"};
+    const char* name = names[static_cast<int>(look)];
     auto& manager = Ogre::MaterialManager::getSingleton();
     if (manager.resourceExists(name, Ogre::RGN_DEFAULT)) return name;
     Ogre::MaterialPtr m = manager.create(name, Ogre::RGN_DEFAULT);
@@ -28,12 +56,98 @@ const char* particleMaterial(bool additive) {
     p->setLightingEnabled(false);
     p->setVertexColourTracking(Ogre::TVC_DIFFUSE);
     p->setCullingMode(Ogre::CULL_NONE);
-    if (additive) {
-        p->setSceneBlending(Ogre::SBT_ADD);
-        p->setDepthWriteEnabled(false);
+    if (look != Look::Confetti) p->setDepthWriteEnabled(false);
+    if (look == Look::Sparkle || look == Look::Flame) p->setSceneBlending(Ogre::SBT_ADD);
+    if (look == Look::Smoke) p->setSceneBlending(Ogre::SBT_TRANSPARENT_ALPHA);
+    if (look == Look::Flame || look == Look::Smoke) {
+        p->createTextureUnitState(puffTexture())
+            ->setTextureAddressingMode(Ogre::TextureUnitState::TAM_CLAMP);
+        p->setFog(true, Ogre::FOG_NONE);  // fog would grey the glow of the flames
     }
     m->setReceiveShadows(false);
     return name;
+}
+
+void fade(Ogre::ParticleSystem& system, float red, float green, float blue, float alpha) {
+    Ogre::ParticleAffector* f = system.addAffector("ColourFader");
+    f->setParameter("red", std::to_string(red));
+    f->setParameter("green", std::to_string(green));
+    f->setParameter("blue", std::to_string(blue));
+    f->setParameter("alpha", std::to_string(alpha));
+}
+
+// A burst of confetti: many colours thrown up from one point, tumbling as they fall.
+void confetti(Ogre::ParticleSystem& system, Ogre::ParticleEmitter& em, const ParticleEmitter& e,
+              float life) {
+    system.setDefaultDimensions(0.18f, 0.1f);
+    em.setAngle(Ogre::Degree(35));
+    em.setParticleVelocity(2.0f + e.radius * 2, 4.0f + e.radius * 3);
+    em.setTimeToLive(life * 0.7f, life);
+    em.setColour(Ogre::ColourValue(1, 0.1f, 0.3f), Ogre::ColourValue(0.1f, 0.6f, 1));
+    system.addAffector("LinearForce")->setParameter("force_vector", "0 -6 0");
+    Ogre::ParticleAffector* spin = system.addAffector("Rotator");
+    spin->setParameter("rotation_speed_range_start", "-400");
+    spin->setParameter("rotation_speed_range_end", "400");
+    spin->setParameter("rotation_range_end", "360");
+    system.setParameter("billboard_rotation_type", "vertex");
+}
+
+// A short golden sparkle rising from a ball of `radius`.
+void sparkle(Ogre::ParticleSystem& system, Ogre::ParticleEmitter& em, const ParticleEmitter& e,
+             float life) {
+    system.setDefaultDimensions(0.12f, 0.12f);
+    em.setAngle(Ogre::Degree(60));
+    em.setParameter("width", std::to_string(e.radius));
+    em.setParameter("height", std::to_string(e.radius));
+    em.setParameter("depth", std::to_string(e.radius));
+    em.setParticleVelocity(0.5f, 1.5f);
+    em.setTimeToLive(life * 0.4f, life * 0.6f);
+    const Ogre::ColourValue tint = toOgre(e.tint);
+    em.setColour(Ogre::ColourValue(1, 0.85f, 0.3f) * tint, Ogre::ColourValue(1, 1, 0.8f) * tint);
+    fade(system, -1, -1, -1, 0);
+}
+
+// Flames over a flat area of `radius`: bright yellow at the root, reddening and fading as
+// they lick up and shrink; `duration` is how long one flame lives.
+void flames(Ogre::ParticleSystem& system, Ogre::ParticleEmitter& em, const ParticleEmitter& e,
+            float life) {
+    const float size = std::clamp(e.radius * 0.45f, 0.35f, 1.6f);
+    system.setDefaultDimensions(size, size * 1.3f);
+    em.setParameter("width", std::to_string(e.radius * 2));
+    em.setParameter("height", "0.2");
+    em.setParameter("depth", std::to_string(e.radius * 2));
+    em.setAngle(Ogre::Degree(12));
+    em.setParticleVelocity(size * 1.2f, size * 2.6f);
+    em.setTimeToLive(life * 0.6f, life);
+    const Ogre::ColourValue tint = toOgre(e.tint);
+    em.setColour(Ogre::ColourValue(1, 0.75f, 0.25f) * tint,
+                 Ogre::ColourValue(1, 0.5f, 0.1f) * tint);
+    fade(system, -0.5f / life, -1.1f / life, -0.6f / life, 0);
+    system.addAffector("Scaler")->setParameter("rate", std::to_string(-size * 0.5f / life));
+}
+
+// Dark smoke rolling up from an area of `radius`, growing and thinning out.
+void smoke(Ogre::ParticleSystem& system, Ogre::ParticleEmitter& em, const ParticleEmitter& e,
+           float life) {
+    const float size = std::clamp(e.radius * 0.8f, 0.8f, 4.0f);
+    system.setDefaultDimensions(size, size);
+    em.setParameter("width", std::to_string(e.radius * 2));
+    em.setParameter("height", "0.5");
+    em.setParameter("depth", std::to_string(e.radius * 2));
+    em.setAngle(Ogre::Degree(10));
+    em.setParticleVelocity(1.2f, 2.2f);
+    em.setTimeToLive(life * 0.7f, life);
+    const Ogre::ColourValue tint = toOgre(e.tint);
+    em.setColour(Ogre::ColourValue(0.16f, 0.15f, 0.15f, 0.55f) * tint,
+                 Ogre::ColourValue(0.3f, 0.28f, 0.27f, 0.45f) * tint);
+    fade(system, 0.02f, 0.02f, 0.02f, -0.5f / life);
+    system.addAffector("Scaler")->setParameter("rate", std::to_string(size * 1.2f / life));
+    system.addAffector("LinearForce")->setParameter("force_vector", "0.4 0.3 0");
+    Ogre::ParticleAffector* spin = system.addAffector("Rotator");
+    spin->setParameter("rotation_speed_range_start", "-20");
+    spin->setParameter("rotation_speed_range_end", "20");
+    spin->setParameter("rotation_range_end", "360");
+    system.setParameter("billboard_rotation_type", "vertex");
 }
 
 }  // namespace
@@ -41,43 +155,44 @@ const char* particleMaterial(bool additive) {
 ParticleEffects::ParticleEffects(Ogre::SceneManager& scene) : scene_(scene) {}
 
 ParticleEffects::Effect ParticleEffects::make(ParticleEmitter& e) {
-    bool sparkle = e.kind == ParticleEmitter::Kind::Sparkle;
+    using Kind = ParticleEmitter::Kind;
+    const Look look = e.kind == Kind::Sparkle ? Look::Sparkle
+                      : e.kind == Kind::Fire  ? Look::Flame
+                      : e.kind == Kind::Smoke ? Look::Smoke
+                                              : Look::Confetti;
+    const float life = std::clamp(e.duration, 0.3f, look == Look::Smoke ? 8.0f : 3.0f);
+    const int count = std::max(e.count, 1);
     Effect fx;
     fx.emitter = e.weakAs(&e);
-    fx.system = scene_.createParticleSystem(std::max(e.count, 1) + 16);
-    fx.system->setMaterialName(particleMaterial(sparkle));
+    // A stream holds the particles of one lifetime; a burst all of its particles.
+    fx.system = scene_.createParticleSystem(static_cast<std::size_t>(count) + 16);
+    fx.system->setMaterialName(particleMaterial(look));
     fx.system->setCastShadows(false);
     fx.system->setRenderQueueGroup(kTransparentQueue);
-    fx.system->setDefaultDimensions(sparkle ? 0.12f : 0.18f, sparkle ? 0.12f : 0.1f);
-    Ogre::ParticleEmitter* em = fx.system->addEmitter(sparkle ? "Ellipsoid" : "Point");
-    const float burst = sparkle ? 0.2f : 0.15f;
-    em->setEmissionRate(float(std::max(e.count, 1)) / burst);
-    em->setDuration(burst);
+    Ogre::ParticleEmitter* em = fx.system->addEmitter(look == Look::Confetti  ? "Point"
+                                                      : look == Look::Sparkle ? "Ellipsoid"
+                                                                              : "Box");
     em->setDirection(Ogre::Vector3::UNIT_Y);
-    em->setAngle(Ogre::Degree(sparkle ? 60 : 35));
-    float life = std::clamp(e.duration, 0.3f, 3.0f);
-    if (sparkle) {
-        em->setParameter("width", std::to_string(e.radius));
-        em->setParameter("height", std::to_string(e.radius));
-        em->setParameter("depth", std::to_string(e.radius));
-        em->setParticleVelocity(0.5f, 1.5f);
-        em->setTimeToLive(life * 0.4f, life * 0.6f);
-        Ogre::ColourValue tint = toOgre(e.tint);
-        em->setColour(Ogre::ColourValue(1, 0.85f, 0.3f) * tint, Ogre::ColourValue(1, 1, 0.8f) * tint);
-        Ogre::ParticleAffector* fade = fx.system->addAffector("ColourFader");
-        fade->setParameter("red", "-1");
-        fade->setParameter("green", "-1");
-        fade->setParameter("blue", "-1");
+    if (e.streams()) {
+        em->setEmissionRate(float(count) / life);  // the pool is full once the first particles die
     } else {
-        em->setParticleVelocity(2.0f + e.radius * 2, 4.0f + e.radius * 3);
-        em->setTimeToLive(life * 0.7f, life);
-        em->setColour(Ogre::ColourValue(1, 0.1f, 0.3f), Ogre::ColourValue(0.1f, 0.6f, 1));
-        fx.system->addAffector("LinearForce")->setParameter("force_vector", "0 -6 0");
-        Ogre::ParticleAffector* spin = fx.system->addAffector("Rotator");
-        spin->setParameter("rotation_speed_range_start", "-400");
-        spin->setParameter("rotation_speed_range_end", "400");
-        spin->setParameter("rotation_range_end", "360");
-        fx.system->setParameter("billboard_rotation_type", "vertex");
+        const float burst = look == Look::Sparkle ? 0.2f : 0.15f;
+        em->setEmissionRate(float(count) / burst);
+        em->setDuration(burst);
+    }
+    switch (look) {
+        case Look::Confetti:
+            confetti(*fx.system, *em, e, life);
+            break;
+        case Look::Sparkle:
+            sparkle(*fx.system, *em, e, life);
+            break;
+        case Look::Flame:
+            flames(*fx.system, *em, e, life);
+            break;
+        case Look::Smoke:
+            smoke(*fx.system, *em, e, life);
+            break;
     }
     em->setEnabled(false);
     fx.node = scene_.getRootSceneNode()->createChildSceneNode();
@@ -93,7 +208,8 @@ void ParticleEffects::destroy(Effect& fx) {
 
 void ParticleEffects::sync(const Engine& engine) {
     // Only active emitters are read; an effect whose emitter went inactive plays its
-    // burst out and stays ready for the next one until the emitter is destroyed.
+    // burst out (a stream stops flowing and what is in the air dies out) and stays ready
+    // for the next one until the emitter is destroyed.
     for (auto& [key, fx] : effects_) fx.seen = false;
     for (ParticleEmitter* e : engine.active<ParticleEmitter>()) {
         auto [it, isNew] = effects_.try_emplace(e);
@@ -104,7 +220,10 @@ void ParticleEffects::sync(const Engine& engine) {
         if (isNew) it->second = make(*e);
         Effect& fx = it->second;
         fx.seen = true;
-        if (!fx.wasPlaying || e->age() < fx.lastAge) {
+        if (e->streams()) {
+            if (!fx.wasPlaying) fx.system->getEmitter(0)->setEnabled(true);
+            fx.node->setPosition(toOgre(e->transform().position()));
+        } else if (!fx.wasPlaying || e->age() < fx.lastAge) {
             fx.node->setPosition(toOgre(e->transform().position()));
             fx.system->getEmitter(0)->setEnabled(true);  // enabling restarts the burst
         }
@@ -117,7 +236,11 @@ void ParticleEffects::sync(const Engine& engine) {
             it = effects_.erase(it);
             continue;
         }
-        if (!it->second.seen) it->second.wasPlaying = false;
+        Effect& fx = it->second;
+        if (!fx.seen && fx.wasPlaying && fx.emitter->streams()) {
+            fx.system->getEmitter(0)->setEnabled(false);  // a stream stops flowing
+        }
+        if (!fx.seen) fx.wasPlaying = false;
         ++it;
     }
 }

@@ -162,10 +162,14 @@ float RouteDriver::pedal(float speed, float target) const {
     return 0;
 }
 
+void RouteDriver::wait() {
+    input_.setAxis("Horizontal", 0);
+    input_.setAxis("Vertical", 0);
+}
+
 bool RouteDriver::step(float dt) {
     if (leg_ >= legs_.size()) {
-        input_.setAxis("Horizontal", 0);
-        input_.setAxis("Vertical", 0);
+        wait();
         return false;
     }
     const Leg& leg = legs_[leg_];

@@ -36,6 +36,9 @@ public:
 
     // Sets the axes for this frame; false once the last leg has ended at a standstill.
     bool step(float dt);
+    // For a frame in which the game holds the car (a cut-scene): the pedals and the
+    // wheel let go, and the route goes on from where it was once the hold ends.
+    void wait();
     // Distance of the car's centre from the route so far, at most.
     float worstDeviation() const { return worstDeviation_; }
 

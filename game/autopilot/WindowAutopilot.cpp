@@ -34,7 +34,10 @@ public:
                 if (timer_ > 1.5f && !adOnScreen()) startDriving();
                 break;
             case Phase::Driving:
-                if (driver_) driver_->step(engine_.clock().deltaTime);
+                if (driver_ && run_->carHeld())
+                    driver_->wait();  // a cut-scene or the pause menu
+                else if (driver_)
+                    driver_->step(engine_.clock().deltaTime);
                 if (run_->phase() == DrivingRun::Phase::Won) {
                     finish(Phase::Won);
                 } else if (run_->phase() == DrivingRun::Phase::Lost) {

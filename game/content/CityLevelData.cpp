@@ -96,6 +96,7 @@ Passenger passenger(JsonReader r) {
     if (!stop.has("size")) stop.fail("size", "missing");
     stop.finish();
     p.seconds = r.number("seconds", 0.5f, 10, p.seconds);
+    if (r.has("person")) p.person = r.text("person");
     r.finish();
     return p;
 }
@@ -127,6 +128,7 @@ public:
         checkPassengers();
         checkSets();
         checkCharacters();
+        checkScenes();
     }
 
 private:
@@ -236,37 +238,49 @@ private:
         }
     }
 
-    // Items of set 1 come before the mid-point on the route, items of set 2 after it.
+    // Items of set 1 come before the mid-point on the route, items of set 2 after it,
+    // and the mid-point swaps every kind of item that has a set: one it leaves alone
+    // would show for good (set 1) or never (set 2).
     void checkSets() const {
         const auto& zones = city_.level.zones;
         float mid = -1;
-        std::string midPath;
+        std::string midPath, midTag;
         for (std::size_t i = 0; i < zones.size() && mid < 0; ++i) {
             if (zone_tags::isMidpoint(zones[i].tag)) {
                 mid = firstTouch(zones[i].box);
                 midPath = index("zones", i);
+                midTag = zones[i].tag;
             }
         }
-        auto check = [&](int set, float s, const std::string& path) {
+        const unsigned swapped = zone_tags::sceneNeeds(midTag).sets;
+        auto check = [&](int set, zone_tags::SetKind kind, float s, const std::string& path) {
             if (set == 0) return;
             if (mid < 0)
                 fail(path + ".set",
                      "a set needs the level's mid-point zone (\"L07Mid\" or \"L19Mid\")");
+            if (!(swapped & kind)) {
+                fail(path + ".set", "\"" + midTag + "\" does not swap " +
+                                        std::string(zone_tags::nameOf(kind)) +
+                                        "; leave out the set");
+            }
             if ((set == 1) != (s < mid)) {
                 fail(path, "set " + std::to_string(set) + " lies " +
                                (set == 1 ? "after" : "before") + " the mid-point (" + midPath +
                                "); the route passes set 1, the mid-point, then set 2");
             }
         };
-        for (std::size_t i = 0; i < zones.size(); ++i)
-            check(city_.zoneSets[i], firstTouch(zones[i].box), index("zones", i));
+        for (std::size_t i = 0; i < zones.size(); ++i) {
+            check(city_.zoneSets[i], zone_tags::turnZones, firstTouch(zones[i].box),
+                  index("zones", i));
+        }
         for (std::size_t i = 0; i < city_.checkpoints.size(); ++i) {
-            check(city_.checkpoints[i].set, firstTouch(city_.checkpoints[i].box),
-                  index("checkpoints", i));
+            check(city_.checkpoints[i].set, zone_tags::checkpoints,
+                  firstTouch(city_.checkpoints[i].box), index("checkpoints", i));
         }
         for (std::size_t i = 0; i < city_.level.coins.size(); ++i) {
             const Vec3 c = city_.level.coins[i];
-            check(city_.coinSets[i], nearest({c.x, c.z}).second, index("coins", i));
+            check(city_.coinSets[i], zone_tags::coins, nearest({c.x, c.z}).second,
+                  index("coins", i));
         }
     }
 
@@ -278,6 +292,58 @@ private:
                      "\"" + city_.characters[i].id + "\" is used twice");
             }
         }
+        for (std::size_t i = 0; i < city_.passengers.size(); ++i) {
+            const std::string& person = city_.passengers[i].person;
+            if (!person.empty() && !ids.contains(person)) {
+                fail(index("passengers", i) + ".person",
+                     "no character \"" + person + "\" in \"characters\"");
+            }
+        }
+    }
+
+    // Each scripted scene's zone finds the characters it acts on, as they must start,
+    // and a mid-point finds both sets of every kind of item it swaps.
+    void checkScenes() const {
+        const auto& zones = city_.level.zones;
+        for (std::size_t z = 0; z < zones.size(); ++z) {
+            const std::string& tag = zones[z].tag;
+            const zone_tags::SceneNeeds needs = zone_tags::sceneNeeds(tag);
+            const std::string path = index("zones", z) + ".tag";
+            for (const zone_tags::SceneFigure& figure : needs.figures) {
+                const auto& cs = city_.characters;
+                const auto c = std::find_if(cs.begin(), cs.end(),
+                                            [&](const Character& c) { return c.id == figure.id; });
+                if (c == cs.end()) {
+                    fail(path, "\"" + tag + "\" needs the character \"" + std::string(figure.id) +
+                                   "\" in \"characters\"");
+                }
+                if (c->shown != figure.shownAtStart) {
+                    fail(index("characters", static_cast<std::size_t>(c - cs.begin())) + ".shown",
+                         "\"" + c->id + "\" must start " +
+                             (figure.shownAtStart ? "shown" : "hidden") + " for \"" + tag + "\"");
+                }
+            }
+            for (unsigned kind : {zone_tags::turnZones, zone_tags::checkpoints, zone_tags::coins}) {
+                if (!(needs.sets & kind)) continue;
+                for (int set = 1; set <= 2; ++set) {
+                    if (itemsOfSet(static_cast<zone_tags::SetKind>(kind), set) == 0) {
+                        fail(path, "\"" + tag + "\" swaps " +
+                                       std::string(zone_tags::nameOf(
+                                           static_cast<zone_tags::SetKind>(kind))) +
+                                       " and the level has none of set " + std::to_string(set));
+                    }
+                }
+            }
+        }
+    }
+
+    int itemsOfSet(zone_tags::SetKind kind, int set) const {
+        const std::vector<int>* sets = kind == zone_tags::turnZones ? &city_.zoneSets
+                                       : kind == zone_tags::coins   ? &city_.coinSets
+                                                                    : nullptr;
+        if (sets) return static_cast<int>(std::count(sets->begin(), sets->end(), set));
+        return static_cast<int>(std::count_if(city_.checkpoints.begin(), city_.checkpoints.end(),
+                                              [&](const Checkpoint& c) { return c.set == set; }));
     }
 
     const CityLevelData& city_;
@@ -317,14 +383,21 @@ void validateCityLevel(const CityLevelData& city, const CarEnvelope& car, const 
     for (std::size_t i = 0; i < city.passengers.size(); ++i) {
         solids.push_back({index("passengers", i), Box{city.passengers[i].pos, 0, kPersonSize}});
     }
+    for (std::size_t i = 0; i < city.characters.size(); ++i) {
+        solids.push_back(
+            {index("characters", i), Box{city.characters[i].pose.pos, 0, kPersonSize}});
+    }
     validateLevel(city.level, car, solids);
+    // The level 19 cut-scene flies round the town's burning building.
+    const bool burning = std::any_of(town.buildings.begin(), town.buildings.end(),
+                                     [](const Building& b) { return b.use == BuildingUse::fire; });
+    for (std::size_t i = 0; i < city.level.zones.size() && !burning; ++i) {
+        if (city.level.zones[i].tag == "L19Mid") {
+            failAt(city.level.file, index("zones", i) + ".tag",
+                   "\"L19Mid\" needs the town's burning building (a building of use \"fire\")");
+        }
+    }
     CityChecker(city).run();
-}
-
-CityLevelData loadCityLevel(const std::string& file, const CarEnvelope& car, const Town& town) {
-    CityLevelData level = parseCityLevel(readTextFile(file), file, car, town);
-    validateCityLevel(level, car, town);
-    return level;
 }
 
 std::string cityLevelFile(const std::string& dir, int index) {
@@ -340,7 +413,7 @@ std::vector<CityLevelData> loadCityLevels(const std::string& dir, const CarEnvel
     std::vector<CityLevelData> levels;
     for (int i = 0; i < kCityLevelCount; ++i) {
         const std::string file = cityLevelFile(dir, i);
-        CityLevelData level = loadCityLevel(file, car, town);
+        CityLevelData level = parseCityLevel(readTextFile(file), file, car, town);
         // The scripted scenes are tied to their level's number; each needs its zones.
         const int number = i + 1;
         std::set<std::string_view> present;
@@ -354,6 +427,16 @@ std::vector<CityLevelData> loadCityLevels(const std::string& dir, const CarEnvel
             }
             present.insert(tag);
         }
+        for (std::size_t c = 0; c < level.characters.size(); ++c) {
+            const std::string& id = level.characters[c].id;
+            const std::string_view tag = zone_tags::sceneActingOn(id);
+            const int owner = zone_tags::sceneLevel(tag);
+            if (owner != 0 && owner != number) {
+                failAt(file, index("characters", c) + ".id",
+                       "\"" + id + "\" is a figure of the scene \"" + std::string(tag) +
+                           "\" of level " + std::to_string(owner));
+            }
+        }
         for (std::string_view tag : zone_tags::scriptedCityScenes()) {
             if (zone_tags::sceneLevel(tag) == number && !present.contains(tag)) {
                 failAt(file, "zones",
@@ -361,6 +444,7 @@ std::vector<CityLevelData> loadCityLevels(const std::string& dir, const CarEnvel
                            std::string(tag) + "\"");
             }
         }
+        validateCityLevel(level, car, town);
         levels.push_back(std::move(level));
     }
     return levels;

@@ -1,7 +1,6 @@
 #include "game/content/ZoneTags.h"
 
 #include <array>
-#include <utility>
 
 namespace content::zone_tags {
 
@@ -40,29 +39,56 @@ constexpr std::array<Instruction, 28> kInstructions{{
      "Hospital."},
 }};
 
-// Each scene's tag with the City level it belongs to.
-constexpr std::array<std::pair<std::string_view, int>, 14> kScenes{{
-    {"Level1TriggerPointForCharactersAnimation", 1},
-    {"Level2TriggerPointToStopCharactersAnimation", 2},
-    {"Level5TriggerPointForCharactersAnimation", 5},
-    {"Level6TriggerPointForCharacters", 6},
-    {"Level7TriggerPointForCharacters", 7},
-    {"L07Mid", 7},
-    {"TaxiCall", 7},
-    {"Level12TriggerPointForCharactersAnimation", 12},
-    {"Level14TriggerPointForCharactersAnimation", 14},
-    {"Level15TriggerPointForCharactersAnimation", 15},
-    {"Level17TriggerPointForCharacters", 17},
-    {"level18Characters", 18},
-    {"level19Characters", 19},
-    {"L19Mid", 19},
+constexpr SceneFigure kLevel1Shown[] = {{"Level1CharacterToShow", false}};
+constexpr SceneFigure kLevel2Hidden[] = {{"Level2CharacterToHide", true}};
+constexpr SceneFigure kLevel5Shown[] = {{"Level5CharacterToShow", false}};
+constexpr SceneFigure kLevel6Shown[] = {{"Level6Character", false}};
+constexpr SceneFigure kLevel7Shown[] = {{"Level7Character", false}};
+constexpr SceneFigure kTaxiMan[] = {{"l07Midpointman", true}};
+constexpr SceneFigure kLevel12Shown[] = {{"Level12Character", false}};
+constexpr SceneFigure kLevel14Shown[] = {{"Level14Character", false}};
+constexpr SceneFigure kLevel15Shown[] = {{"Level15Character", false}};
+constexpr SceneFigure kLevel17Shown[] = {{"Level17Character", false}};
+constexpr SceneFigure kLevel18Shown[] = {{"Level18Character", false}};
+constexpr SceneFigure kLevel19Shown[] = {{"Level19Character", false}};
+constexpr SceneFigure kFirePlace[] = {{"Level19FirePlaceCharacter", false}};
+
+struct Scene {
+    std::string_view tag;
+    int level;
+    SceneNeeds needs;
+};
+
+// Each scene's tag with the City level it belongs to and what it acts on there.
+constexpr std::array<Scene, 14> kScenes{{
+    {"Level1TriggerPointForCharactersAnimation", 1, {kLevel1Shown}},
+    {"Level2TriggerPointToStopCharactersAnimation", 2, {kLevel2Hidden}},
+    {"Level5TriggerPointForCharactersAnimation", 5, {kLevel5Shown}},
+    {"Level6TriggerPointForCharacters", 6, {kLevel6Shown}},
+    {"Level7TriggerPointForCharacters", 7, {kLevel7Shown}},
+    {"L07Mid", 7, {kTaxiMan, turnZones | checkpoints}},
+    {"TaxiCall", 7, {kTaxiMan}},
+    {"Level12TriggerPointForCharactersAnimation", 12, {kLevel12Shown}},
+    {"Level14TriggerPointForCharactersAnimation", 14, {kLevel14Shown}},
+    {"Level15TriggerPointForCharactersAnimation", 15, {kLevel15Shown}},
+    {"Level17TriggerPointForCharacters", 17, {kLevel17Shown}},
+    {"level18Characters", 18, {kLevel18Shown}},
+    {"level19Characters", 19, {kLevel19Shown}},
+    {"L19Mid", 19, {kFirePlace, coins | checkpoints}},
 }};
 
 constexpr std::array<std::string_view, 14> kSceneTags = [] {
     std::array<std::string_view, 14> tags{};
-    for (std::size_t i = 0; i < kScenes.size(); ++i) tags[i] = kScenes[i].first;
+    for (std::size_t i = 0; i < kScenes.size(); ++i) tags[i] = kScenes[i].tag;
     return tags;
 }();
+
+const Scene* sceneOf(std::string_view tag) {
+    for (const Scene& s : kScenes) {
+        if (s.tag == tag) return &s;
+    }
+    return nullptr;
+}
 
 }  // namespace
 
@@ -82,10 +108,34 @@ std::string_view instructionText(std::string_view tag) {
 }
 
 int sceneLevel(std::string_view tag) {
-    for (const auto& [t, level] : kScenes) {
-        if (t == tag) return level;
+    const Scene* s = sceneOf(tag);
+    return s ? s->level : 0;
+}
+
+SceneNeeds sceneNeeds(std::string_view tag) {
+    const Scene* s = sceneOf(tag);
+    return s ? s->needs : SceneNeeds{};
+}
+
+std::string_view sceneActingOn(std::string_view id) {
+    for (const Scene& s : kScenes) {
+        for (const SceneFigure& f : s.needs.figures) {
+            if (f.id == id) return s.tag;
+        }
     }
-    return 0;
+    return {};
+}
+
+std::string_view nameOf(SetKind kind) {
+    switch (kind) {
+        case turnZones:
+            return "turn zones";
+        case checkpoints:
+            return "checkpoints";
+        case coins:
+            return "coins";
+    }
+    return {};
 }
 
 bool isScriptedCityScene(std::string_view tag) {

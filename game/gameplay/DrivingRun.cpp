@@ -281,12 +281,14 @@ void DrivingRun::freezeCar() {
     wasKinematic_ = true;  // a run that ends while the car is held stays frozen on resume
 }
 
-void DrivingRun::holdCar(bool hold) {
+void DrivingRun::holdCar(Hold why, bool hold) {
+    const unsigned before = holds_;
+    const auto bit = static_cast<unsigned>(why);
+    holds_ = hold ? holds_ | bit : holds_ & ~bit;
     Object* car = currentCar();
     auto* body = car ? car->getComponent<RigidBody>() : nullptr;
-    if (!body || hold == holdingCar_) return;
-    holdingCar_ = hold;
-    if (hold) {
+    if (!body || (before != 0) == (holds_ != 0)) return;
+    if (holds_ != 0) {
         wasKinematic_ = body->isKinematic();  // a finished run stays frozen
         body->setKinematic(true);
     } else if (!wasKinematic_) {
@@ -356,7 +358,7 @@ void DrivingRun::pauseRun(bool stopClock) {
     paused_ = true;
     // The interstitial panel runs the clock while it is open; the car waits where it is
     // so that nothing can end the run behind the pause menu.
-    holdCar(true);
+    holdCar(Hold::Pause, true);
     ad_requests::showInterstitial();
 }
 
@@ -364,7 +366,7 @@ void DrivingRun::resumeRun() {
     if (auto* listener = object().engine().findFirst<AudioListener>()) listener->setEnabled(true);
     setActive(PauseMenu, false);
     paused_ = false;
-    holdCar(false);
+    holdCar(Hold::Pause, false);
     Time::setTimeScale(1);
 }
 

@@ -33,6 +33,8 @@ public:
     enum class Phase { Driving, Parking, Won, Lost };
     // Why a run failed, for the lose panel.
     enum class LoseReason { Other, Hits, Wall, Time };
+    // What may hold the car still while the run goes on: the pause menu, a cut-scene.
+    enum class Hold : unsigned { Pause = 1, CutScene = 2 };
 
     // The run the driving components address for `mode`: the Classic manager for Hybrid
     // and Classic, the City manager for City; null when that manager is not in the scene.
@@ -88,6 +90,11 @@ public:
     bool driving() const { return phase_ == Phase::Driving; }
     bool ended() const { return phase_ == Phase::Won || phase_ == Phase::Lost; }
     bool paused() const { return paused_; }
+    // Holds the car where it is for `why`, or lets go of that hold. The car drives again
+    // once nothing holds it; a run that has ended (or parked) keeps its car frozen.
+    void holdCar(Hold why, bool hold);
+    bool holding(Hold why) const { return (holds_ & static_cast<unsigned>(why)) != 0; }
+    bool carHeld() const { return holds_ != 0; }
     // A number no other run of this process had: a new run is noticed by it, never by
     // the manager's address (a reloaded scene may reuse the freed one).
     std::uint64_t runId() const { return runId_; }
@@ -204,7 +211,6 @@ protected:
 private:
     void showStars(int won);
     void freezeCar();
-    void holdCar(bool hold);
     void grantRed() { grantPaint(0); }
     void grantYellow() { grantPaint(1); }
     void grantBlue() { grantPaint(2); }
@@ -215,6 +221,6 @@ private:
     DrivingRun* timed_ = this;  // the run the countdown times, in the same scene
     bool doubled_ = false;
     bool paused_ = false;
-    bool holdingCar_ = false;
-    bool wasKinematic_ = false;
+    unsigned holds_ = 0;         // the Hold reasons now holding the car
+    bool wasKinematic_ = false;  // frozen before the first hold, or since
 };

@@ -49,9 +49,7 @@ void MyTriggerScript::onTriggerEnter(Object& zone) {
         case Reaction::Park: park(); break;
         case Reaction::SideWall: sideWall(); break;
         case Reaction::Checkpoint: checkpoint(zone); break;
-        // The staged City scenes act on the City level's characters and cameras; the
-        // City mode adds them here.
-        case Reaction::ScriptedCityScene: break;
+        case Reaction::ScriptedCityScene: playCityScene(zone.tag); break;
         case Reaction::None: break;
     }
 }

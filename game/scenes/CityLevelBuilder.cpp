@@ -3,12 +3,13 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
-#include "engine/graphics/ProceduralModels.h"
 #include "game/content/ZoneTags.h"
 #include "game/scenes/FixedGeometry.h"
 #include "game/scenes/LevelObstacles.h"
 #include "game/scenes/LevelParts.h"
+#include "game/scenes/PersonBuilder.h"
 #include "game/scenes/SceneShapes.h"
 #include "game/scenes/TicketBarrierBuilder.h"
 
@@ -31,6 +32,7 @@ engine::MaterialRef glowing(const char* name, engine::Color color, float glow) {
     return m;
 }
 
+// The groups of a set; those of set 2 are hidden until the mid-point shows them.
 CitySetParts& setParts(Object& root, BuiltCityLevel& built, int set) {
     CitySetParts& parts = built.sets[static_cast<std::size_t>(set - 1)];
     if (!parts.root) {
@@ -38,6 +40,8 @@ CitySetParts& setParts(Object& root, BuiltCityLevel& built, int set) {
         parts.arrows = &parts.root->createChild("Arrows");
         parts.checkpoints = &parts.root->createChild("Checkpoints");
         parts.coins = &parts.root->createChild("Coins");
+        for (Object* group : {parts.arrows, parts.checkpoints, parts.coins})
+            group->setActive(set == 1);
     }
     return parts;
 }
@@ -102,27 +106,35 @@ void buildCheckpoints(Object& root, const content::CityLevelData& city, BuiltCit
     }
 }
 
-// A standing figure facing `yaw`; real people come with the scripted scenes.
-Object& figure(Object& parent, std::string name, Vec3 at, float yaw,
-               const engine::MaterialRef& clothes) {
+// Someone standing at `at`, facing `yaw`, in one of the people's looks.
+Object& figure(Object& parent, std::string name, Vec3 at, float yaw, int look) {
     Object& o = child(parent, std::move(name), at);
     o.transform().setLocalRotation(Quat::yawDegrees(yaw));
-    engine::buildPersonModel(o, clothes);
+    buildPerson(o, look);
     return o;
 }
 
-void buildPassengers(Object& root, const content::CityLevelData& city, BuiltCityLevel& built) {
-    static const engine::Color clothes[] = {
-        {0.85f, 0.3f, 0.25f, 1}, {0.25f, 0.45f, 0.8f, 1}, {0.3f, 0.65f, 0.35f, 1}};
+// The people of a level wear one look each, the characters' first, in turn from a look
+// that changes with the level.
+int lookOf(int levelIndex, std::size_t person) {
+    return levelIndex + static_cast<int>(person);
+}
+
+void buildPassengers(Object& root, const content::CityLevelData& city, BuiltCityLevel& built,
+                     int index) {
     const auto mark = glowing("passenger_stop", {1.0f, 0.85f, 0.2f, 0.35f}, 0.6f);
     for (std::size_t i = 0; i < city.passengers.size(); ++i) {
         const auto& p = city.passengers[i];
         const std::string n = std::to_string(i + 1);
-        // The person looks at the middle of the stop, where the car will stand.
-        const Vec3 to = p.stop.pos - p.pos;
-        const float yaw = std::atan2(to.x, to.z) / engine::kDegToRad;
-        built.passengers.push_back(&figure(root, "Passenger" + n, p.pos, yaw,
-                                           engine::makeMaterial("passenger", clothes[i % 3])));
+        if (!p.person.empty()) {
+            built.passengers.push_back(built.characters.at(p.person));
+        } else {
+            // The person looks at the middle of the stop, where the car will stand.
+            const Vec3 to = p.stop.pos - p.pos;
+            const float yaw = std::atan2(to.x, to.z) / engine::kDegToRad;
+            const int look = lookOf(index, city.characters.size() + i);
+            built.passengers.push_back(&figure(root, "Passenger" + n, p.pos, yaw, look));
+        }
         Object& stop = boxObject(root, "PassengerStop" + n, p.stop);
         trigger(stop, p.stop.size);
         Object& paint = child(stop, "Mark", {0, -p.stop.size.y / 2 + kOverTownPaint, 0});
@@ -131,12 +143,15 @@ void buildPassengers(Object& root, const content::CityLevelData& city, BuiltCity
     }
 }
 
-void buildCharacters(Object& root, const content::CityLevelData& city, BuiltCityLevel& built) {
+// The characters, each with the moves the scripted scenes ask of it.
+void buildCharacters(Object& root, const content::CityLevelData& city, BuiltCityLevel& built,
+                     int index) {
     if (city.characters.empty()) return;
     Object& group = root.createChild("Characters");
-    const auto clothes = engine::makeMaterial("character", {0.55f, 0.5f, 0.7f, 1});
-    for (const auto& c : city.characters) {
-        Object& o = figure(group, c.id, c.pose.pos, c.pose.yaw, clothes);
+    for (std::size_t i = 0; i < city.characters.size(); ++i) {
+        const auto& c = city.characters[i];
+        Object& o = figure(group, c.id, c.pose.pos, c.pose.yaw, lookOf(index, i));
+        o.addComponent<engine::Animator>().controller = personMoves();
         o.setActive(c.shown);
         built.characters[c.id] = &o;
     }
@@ -168,8 +183,8 @@ BuiltCityLevel buildCityLevel(engine::Engine& engine, const content::CityLevelDa
     buildRamps(root, level.ramps, palette);
     buildDecks(root, level.decks, palette);
     buildCheckpoints(root, city, built, glowing("checkpoint", {0.2f, 0.9f, 1.0f, 0.55f}, 0.8f));
-    buildPassengers(root, city, built);
-    buildCharacters(root, city, built);
+    buildCharacters(root, city, built, index);
+    buildPassengers(root, city, built, index);
     built.level.startMarker = &buildStartMarker(root, level.start);
     built.level.confetti = &buildConfetti(root, level.bay);
     markFixedGeometry(root);

@@ -8,6 +8,7 @@
 #include "game/gameplay/PassengerStop.h"
 #include "game/scenes/CityContent.h"
 #include "game/scenes/CityLevelBuilder.h"
+#include "game/scenes/CityScriptedScenes.h"
 #include "game/scenes/ContentDirectory.h"
 #include "game/scenes/DrivingSceneKit.h"
 #include "game/scenes/ServicesObjects.h"
@@ -83,6 +84,7 @@ void buildCityScene(engine::Engine& engine) {
         m.levelsStartPosition.push_back(built.level.startMarker);
         m.confettiParticles.push_back(built.level.confetti);
         addPassengerStops(built, level);
+        wireScriptedScenes(m, built, level, data.town);
     }
     addPlayerCars(engine, data.cars, palette, m);
     addDrivingCameras(engine, m);
@@ -90,6 +92,7 @@ void buildCityScene(engine::Engine& engine) {
     wireDrivingScreen(screen, m, {"ButtonClick", "nextLevelCityMode"});
     wireCityScreen(screen, m);
     wireDrivingSounds(engine, m);
+    m.callTaxi = &engine::AudioSystem::current().clip("TaxiCall");
 }
 
 void registerCityScene(engine::Engine& engine) {

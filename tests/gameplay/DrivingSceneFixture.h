@@ -180,6 +180,20 @@ protected:
         o.addComponent<BoxCollider>(size).setTrigger(true);
         return o;
     }
+    // A zone of the row of scripted-scene zones, `slot` lanes along at z = 60.
+    Object& sceneZone(const std::string& tag, int slot) {
+        Object& o = zone(tag + "Zone", tag, -70 + kLane * static_cast<float>(slot));
+        o.transform().setPosition({-70 + kLane * static_cast<float>(slot), 1, 60});
+        return o;
+    }
+    // Puts the car at rest in `zone` (held still, if it is held) and runs the frames in
+    // which it enters.
+    void enter(Object& zone) {
+        const Vec3 at = zone.transform().position();
+        course().car->transform().setPose({at.x, kCarHeight, at.z}, Quat{});
+        course().body().setVelocity({});
+        frames(2);
+    }
     Object& coin(const std::string& name, float x, float z = 0) {
         Object& o = engine().create(name);
         o.transform().setPosition({x, 1, z});

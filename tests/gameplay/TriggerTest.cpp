@@ -1,6 +1,7 @@
 // The car driving into tagged zones: turn arrows, the side wall and the parking spot.
-#include "tests/gameplay/ClassicSceneFixture.h"
+#include "game/content/ZoneTags.h"
 #include "game/gameplay/TriggerTags.h"
+#include "tests/gameplay/ClassicSceneFixture.h"
 
 namespace gameplay_testing {
 namespace {
@@ -60,6 +61,29 @@ TEST_F(TriggerTest, TheSideWallFailsTheRunOnTheClassicManagerInClassicAndHybrid)
         EXPECT_TRUE(scene.sideWall->activeSelf()) << "the zone stays";
         log().clear();
     }
+}
+
+// The scripted scenes act on the City run's objects; the Classic scene has none.
+TEST_F(TriggerTest, WithoutACityRunTheScriptedScenesDoNothing) {
+    load();
+    std::vector<Object*> zones;
+    build([&] {
+        int slot = 0;
+        for (std::string_view tag : content::zone_tags::scriptedCityScenes()) {
+            zones.push_back(&sceneZone(std::string(tag), slot++));
+        }
+    });
+    frames(1);
+    ASSERT_EQ(zones.size(), 14u);
+    for (Object* zone : zones) {
+        enter(*zone);
+        advance(0.5);
+        EXPECT_FALSE(scene.body().isKinematic()) << zone->tag;
+    }
+    advance(6);
+    EXPECT_FALSE(scene.body().isKinematic());
+    EXPECT_TRUE(sounds->started.empty());
+    EXPECT_EQ(manager().phase(), DrivingRun::Phase::Driving);
 }
 
 TEST_F(TriggerTest, TheTagTableMatchesExactly) {

@@ -60,6 +60,8 @@ TEST(ShippedCity, EveryLevelLoadsAndItsRouteClearsTheTown) {
         {6, [](L l) { return l.level.bay.pos.y > 3.0f; }, "bay on the upper deck"},
         {7, [](L l) { return l.checkpoints.front().set == 1 && l.checkpoints.back().set == 2; },
          "two sets"},
+        {7, [](L l) { return l.passengers.front().person == "l07Midpointman"; },
+         "the roadside man is the fare"},
         {9, [](L l) { return l.level.route.back().drive == content::Drive::reverse; },
          "reverse finish"},
         {12, [](L l) { return l.level.bay.size.y > 7.0f; }, "parallel bay"},
@@ -179,11 +181,38 @@ TEST(CityLevelLoader, BrokenFilesNameFileFieldAndReason) {
         {"set 1 after the mid-point",
          [&](json& d) {
              d["zones"].push_back(mid);
-             d["coins"][0] = json::parse(R"({ "pos": [-50, 0.7, 126.25], "set": 1 })");
+             d["checkpoints"].push_back(d["checkpoints"][0]);
+             d["checkpoints"][1]["pos"][0] = d["checkpoints"][1]["respawn"]["pos"][0] = -50;
+             d["checkpoints"][1]["set"] = 1;
          },
-         "fixture.json: coins[0]: set 1 lies after the mid-point (zones[1]); the route passes set "
-         "1, the mid-point, "
-         "then set 2"},
+         "fixture.json: checkpoints[1]: set 1 lies after the mid-point (zones[1]); the route "
+         "passes "
+         "set 1, the mid-point, then set 2"},
+        {"a set of a kind the mid-point leaves alone",
+         [&](json& d) {
+             d["zones"].push_back(mid);
+             d["coins"][0] = json::parse(R"({ "pos": [-50, 0.7, 126.25], "set": 2 })");
+         },
+         "fixture.json: coins[0].set: \"L07Mid\" does not swap coins; leave out the set"},
+        {"a mid-point without a second set",
+         [&](json& d) {
+             d["zones"].push_back(mid);
+             d["characters"][0]["id"] = "l07Midpointman";
+             d["checkpoints"][0]["set"] = 1;
+         },
+         "fixture.json: zones[1].tag: \"L07Mid\" swaps turn zones and the level has none of set 1"},
+        {"a scene without its character", [](json& d) { d["zones"][0]["tag"] = "TaxiCall"; },
+         "fixture.json: zones[0].tag: \"TaxiCall\" needs the character \"l07Midpointman\" in "
+         "\"characters\""},
+        {"a character the scene cannot change",
+         [](json& d) {
+             d["zones"][0]["tag"] = "Level1TriggerPointForCharactersAnimation";
+             d["characters"][0]["id"] = "Level1CharacterToShow";
+         },
+         "fixture.json: characters[0].shown: \"Level1CharacterToShow\" must start hidden for "
+         "\"Level1TriggerPointForCharactersAnimation\""},
+        {"a passenger who is nobody", [](json& d) { d["passengers"][0]["person"] = "Nobody"; },
+         "fixture.json: passengers[0].person: no character \"Nobody\" in \"characters\""},
         {"two characters of one name",
          [](json& d) { d["characters"].push_back(d["characters"][0]); },
          "fixture.json: characters[1].id: \"Waiter\" is used twice"},
@@ -210,6 +239,25 @@ TEST(CityLevelLoader, ABayAgainstTheKerbFailsOnTheTown) {
                                       "the parked car at the end of the route"));
 }
 
+// The fire's cut-scene flies round the town's burning building; a town without one
+// cannot play it.
+TEST(CityLevelLoader, TheFireNeedsTheTownsBurningBuilding) {
+    content::Town unburnt = town();
+    std::erase_if(unburnt.buildings,
+                  [](const auto& b) { return b.use == content::BuildingUse::fire; });
+    json doc = baseLevel();
+    doc["zones"].push_back(json::parse(
+        R"({ "tag": "L19Mid", "pos": [-60, 0, 126.25], "yaw": 90, "size": [6, 2.5, 6] })"));
+    EXPECT_EQ(messageOf([&] {
+                  auto level =
+                      content::parseCityLevel(doc.dump(), "fixture.json", kEnvelope, unburnt);
+                  content::validateCityLevel(level, kEnvelope, unburnt);
+              }),
+              "fixture.json: zones[1].tag: \"L19Mid\" needs the town's burning building (a "
+              "building of use "
+              "\"fire\")");
+}
+
 // Scripted scenes belong to their level, and each of those levels carries its zones.
 TEST(CityLevelLoader, ScenesStayInTheirLevel) {
     fs::path dir = fs::temp_directory_path() / "bayline_city_levels_test";
@@ -220,6 +268,13 @@ TEST(CityLevelLoader, ScenesStayInTheirLevel) {
     } cases[] = {
         {"03.json", [](json& d) { d["zones"][0]["tag"] = "TaxiCall"; },
          "03.json: zones[0].tag: \"TaxiCall\" starts a scene of level 7"},
+        {"03.json",
+         [](json& d) {
+             d["characters"].push_back(json::parse(
+                 R"({ "id": "Level19FirePlaceCharacter", "pos": [0, 0.15, 0], "yaw": 0 })"));
+         },
+         "03.json: characters[0].id: \"Level19FirePlaceCharacter\" is a figure of the scene "
+         "\"L19Mid\" of level 19"},
         {"06.json",
          [](json& d) {
              auto& zones = d["zones"];

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/anim/Animator.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/RigidBody.h"
@@ -85,7 +86,8 @@ TEST_F(CityBuildersTest, LampsGlowAtDusk) {
     }
 }
 
-// Level 7 has every part a City level adds: checkpoints, a passenger, sets round a mid-point.
+// Level 7 has every part a City level adds: checkpoints, a passenger who is one of its
+// characters, sets round a mid-point.
 TEST_F(CityBuildersTest, ALevelsCheckpointsPassengersAndSetsAreWiredByName) {
     content::CityLevelData data = cityContent().levels[6];
     data.characters.push_back({"RoadsideMan", {{-27, 0.15f, 100}, 270}, false});
@@ -115,19 +117,29 @@ TEST_F(CityBuildersTest, ALevelsCheckpointsPassengersAndSetsAreWiredByName) {
     for (const auto& set : built.sets) {
         ASSERT_NE(set.root, nullptr);
         EXPECT_FALSE(set.arrows->children().empty());
-        EXPECT_FALSE(set.coins->children().empty());
+        EXPECT_TRUE(set.coins->children().empty())
+            << "level 7 swaps its arrows and checkpoints only";
+        // Set 2 waits for the mid-point.
+        const bool first = &set == &built.sets[0];
+        for (Object* group : {set.arrows, set.checkpoints, set.coins})
+            EXPECT_EQ(group->activeSelf(), first);
     }
     ASSERT_NE(built.midpoint, nullptr);
     EXPECT_EQ(built.midpoint->tag, "L07Mid");
 
     ASSERT_EQ(built.passengers.size(), 1u);
-    EXPECT_EQ(built.passengers[0]->name, "Passenger1");
+    EXPECT_EQ(built.passengers[0], built.characters["l07Midpointman"])
+        << "the roadside man is the fare";
     EXPECT_EQ(root.find("PassengerStop1"), built.passengerStops[0]);
     EXPECT_TRUE(built.passengerStops[0]->getComponent<engine::Collider>()->isTrigger());
 
     ASSERT_EQ(built.characters.count("RoadsideMan"), 1u);
     EXPECT_EQ(root.find("Characters/RoadsideMan"), built.characters["RoadsideMan"]);
     EXPECT_FALSE(built.characters["RoadsideMan"]->activeSelf());
+    const auto* moves = built.characters["RoadsideMan"]->getComponent<engine::Animator>();
+    ASSERT_NE(moves, nullptr);
+    EXPECT_TRUE(moves->controller->hasParameter("point") &&
+                moves->controller->hasParameter("iswalk"));
     ASSERT_EQ(built.instructionZones.size(), 1u);
     EXPECT_EQ(built.instructionZones[0]->tag, "DropThePassenger");
     std::vector<std::string> scenes;

@@ -1,21 +1,23 @@
 #include "tools/autopilot/LevelRun.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
+#include "game/autopilot/RouteDriver.h"
 #include "game/autopilot/RunLevels.h"
+#include "game/content/ZoneTags.h"
 #include "game/gameplay/DrivingRun.h"
-#include "game/gameplay/MyHybridModeGameManager.h"
 #include "game/gameplay/MyCoinsPickUp.h"
+#include "game/gameplay/MyHybridModeGameManager.h"
 #include "game/gameplay/PassengerStop.h"
 #include "game/scenes/CityScene.h"
 #include "game/scenes/ClassicScene.h"
 #include "game/state/Keys.h"
 #include "game/state/LevelChoice.h"
 #include "game/state/Modes.h"
-#include "game/autopilot/RouteDriver.h"
 
 namespace autopilot {
 
@@ -61,20 +63,24 @@ const char* nameOf(Outcome outcome) {
 }
 
 bool RunResult::passed() const {
-    return outcome == Outcome::Win && parked && hits == 0 && (!story || (storyPlayed && timeLeft > 0)) &&
-           checkpoints == checkpointsOnRoute && passengersWaiting == 0;
+    return outcome == Outcome::Win && parked && hits == 0 &&
+           (!story || (storyPlayed && timeLeft > 0)) && checkpoints == checkpointsOnRoute &&
+           passengersWaiting == 0 && cutScenes == cutScenesOnRoute;
 }
 
 std::string RunResult::line() const {
-    char buf[200];
-    char clock[64] = "";
+    char buf[240];
+    char clock[96] = "";
     if (story) {
         std::snprintf(clock, sizeof clock, "  %s, %.0f km/h, %5.1f s left", storyPlayed ? "story" : "NOT the story's",
                       maxSpeed, timeLeft);
     }
-    if (checkpointsOnRoute + passengers + passengersWaiting > 0) {
-        std::snprintf(clock, sizeof clock, "  checkpoints %d/%d  passengers %d/%d", checkpoints, checkpointsOnRoute,
-                      passengers - passengersWaiting, passengers);
+    if (checkpointsOnRoute + passengers + passengersWaiting + cutScenesOnRoute > 0) {
+        std::snprintf(clock, sizeof clock, "  checkpoints %d/%d  passengers %d/%d%s", checkpoints,
+                      checkpointsOnRoute, passengers - passengersWaiting, passengers,
+                      cutScenesOnRoute > 0 ? (cutScenes == cutScenesOnRoute ? "  cut-scene played"
+                                                                            : "  NO cut-scene")
+                                           : "");
     }
     std::snprintf(buf, sizeof buf, "level %2d  %-8s hits %d  coins %d/%d  %6.1f s  off-route %.2f m%s  %s", level,
                   nameOf(outcome), hits, coins, coinsOnRoute, seconds, worstDeviation, clock,
@@ -110,6 +116,10 @@ RunResult runLevel(int level, const RunOptions& options) {
     result.coinsOnRoute = coinsLeft(*root);
     result.checkpointsOnRoute = checkpointsLeft(*root);
     result.passengers = passengersWaiting(*root);
+    result.cutScenesOnRoute =
+        static_cast<int>(std::count_if(data->zones.begin(), data->zones.end(), [](const auto& z) {
+            return content::zone_tags::isMidpoint(z.tag);
+        }));
     if (auto* start = run->startKillEngineBtn ? run->startKillEngineBtn->getComponent<engine::Button>() : nullptr) {
         start->click();
     }
@@ -123,8 +133,16 @@ RunResult runLevel(int level, const RunOptions& options) {
     const double limit = 30 + routeLength / 0.8;
     double t = 0, doneAt = -1;
     const engine::Object* sign = car->children().front();
+    bool inCutScene = false;
     while (t < limit) {
-        if (!driver.step(kFrame) && doneAt < 0) doneAt = t;
+        // A cut-scene holds the car: the driver waits for it to end.
+        const bool cutScene = run->holding(DrivingRun::Hold::CutScene);
+        result.cutScenes += cutScene && !inCutScene;
+        inCutScene = cutScene;
+        if (run->carHeld())
+            driver.wait();
+        else if (!driver.step(kFrame) && doneAt < 0)
+            doneAt = t;
         engine.frame(kFrame);
         t += kFrame;
         if (options.trace && static_cast<long>(t / kFrame) % 15 == 0) {

@@ -4,7 +4,8 @@
 // loaded, the engine-start button pressed, the route driven, and the outcome read from
 // the run. A story chapter passes only when the story's rules played it (its tuning)
 // and it was won with time left on its clock; a City level only when every checkpoint
-// was passed and every passenger picked up.
+// was passed, every passenger picked up and its cut-scene played (the driver waits while
+// the cut-scene holds the car).
 #include <string>
 
 namespace autopilot {
@@ -30,6 +31,8 @@ struct RunResult {
     // Checkpoints passed and passengers aboard, of those the level has.
     int checkpoints = 0, checkpointsOnRoute = 0;
     int passengers = 0, passengersWaiting = 0;
+    // Cut-scenes played, of the mid-points the level has.
+    int cutScenes = 0, cutScenesOnRoute = 0;
     bool passed() const;
     std::string line() const;
 };
