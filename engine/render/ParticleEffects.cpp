@@ -107,22 +107,33 @@ void sparkle(Ogre::ParticleSystem& system, Ogre::ParticleEmitter& em, const Part
     fade(system, -1, -1, -1, 0);
 }
 
-// Flames over a flat area of `radius`: bright yellow at the root, reddening and fading as
-// they lick up and shrink; `duration` is how long one flame lives.
+// An area emitter's box has its depth along the emission direction (up) and its width
+// and height across it: a flat patch of `radius` on the ground, `thickness` deep.
+void flatArea(Ogre::ParticleEmitter& em, float radius, float thickness) {
+    em.setParameter("width", std::to_string(radius * 2));
+    em.setParameter("height", std::to_string(radius * 2));
+    em.setParameter("depth", std::to_string(thickness));
+}
+
+// Flames over a flat area of `radius`: yellow at the root, orange, then a dark red that
+// fades out as each flame licks up and shrinks; `duration` is how long one flame lives.
 void flames(Ogre::ParticleSystem& system, Ogre::ParticleEmitter& em, const ParticleEmitter& e,
             float life) {
-    const float size = std::clamp(e.radius * 0.45f, 0.35f, 1.6f);
+    const float size = std::clamp(e.radius * 0.45f, 0.35f, 1.8f);
     system.setDefaultDimensions(size, size * 1.3f);
-    em.setParameter("width", std::to_string(e.radius * 2));
-    em.setParameter("height", "0.2");
-    em.setParameter("depth", std::to_string(e.radius * 2));
-    em.setAngle(Ogre::Degree(12));
-    em.setParticleVelocity(size * 1.2f, size * 2.6f);
+    flatArea(em, e.radius, 0.2f);
+    em.setAngle(Ogre::Degree(10));
+    em.setParticleVelocity(size * 0.9f, size * 1.8f);
     em.setTimeToLive(life * 0.6f, life);
-    const Ogre::ColourValue tint = toOgre(e.tint);
-    em.setColour(Ogre::ColourValue(1, 0.75f, 0.25f) * tint,
-                 Ogre::ColourValue(1, 0.5f, 0.1f) * tint);
-    fade(system, -0.5f / life, -1.1f / life, -0.6f / life, 0);
+    Ogre::ParticleAffector* colours = system.addAffector("ColourInterpolator");
+    const char* stages[][2] = {{"0", "1 0.85 0.45 1"},
+                               {"0.3", "1 0.5 0.1 1"},
+                               {"0.7", "0.5 0.1 0.02 1"},
+                               {"1", "0 0 0 1"}};
+    for (int i = 0; i < 4; ++i) {
+        colours->setParameter("time" + std::to_string(i), stages[i][0]);
+        colours->setParameter("colour" + std::to_string(i), stages[i][1]);
+    }
     system.addAffector("Scaler")->setParameter("rate", std::to_string(-size * 0.5f / life));
 }
 
@@ -131,16 +142,14 @@ void smoke(Ogre::ParticleSystem& system, Ogre::ParticleEmitter& em, const Partic
            float life) {
     const float size = std::clamp(e.radius * 0.8f, 0.8f, 4.0f);
     system.setDefaultDimensions(size, size);
-    em.setParameter("width", std::to_string(e.radius * 2));
-    em.setParameter("height", "0.5");
-    em.setParameter("depth", std::to_string(e.radius * 2));
+    flatArea(em, e.radius, 0.5f);
     em.setAngle(Ogre::Degree(10));
     em.setParticleVelocity(1.2f, 2.2f);
     em.setTimeToLive(life * 0.7f, life);
     const Ogre::ColourValue tint = toOgre(e.tint);
-    em.setColour(Ogre::ColourValue(0.16f, 0.15f, 0.15f, 0.55f) * tint,
-                 Ogre::ColourValue(0.3f, 0.28f, 0.27f, 0.45f) * tint);
-    fade(system, 0.02f, 0.02f, 0.02f, -0.5f / life);
+    em.setColour(Ogre::ColourValue(0.1f, 0.09f, 0.09f, 0.75f) * tint,
+                 Ogre::ColourValue(0.2f, 0.19f, 0.18f, 0.65f) * tint);
+    fade(system, 0.03f, 0.03f, 0.03f, -0.65f / life);
     system.addAffector("Scaler")->setParameter("rate", std::to_string(size * 1.2f / life));
     system.addAffector("LinearForce")->setParameter("force_vector", "0.4 0.3 0");
     Ogre::ParticleAffector* spin = system.addAffector("Rotator");

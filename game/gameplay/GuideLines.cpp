@@ -51,7 +51,9 @@ void GuideLines::hide() {
 void GuideLines::refresh() {
     CarController* car = VehicleRegistry::activePlayerVehicle();
     const DrivingRun* run = DrivingRun::ofStoredMode();
-    if (!on_ || !car || (run && !run->driving()) || !left || !right) return hide();
+    // Nothing to guide while the run is over or a cut-scene holds the car.
+    const bool guiding = !run || (run->driving() && !run->holding(DrivingRun::Hold::CutScene));
+    if (!on_ || !car || !guiding || !left || !right) return hide();
     const auto* body = car->object().getComponent<RigidBody>();
     const PhysicsWorld& world = PhysicsWorld::of(object().engine());
     const CarFootprint f = footprintOf(*car);

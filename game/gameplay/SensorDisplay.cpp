@@ -51,7 +51,8 @@ void SensorDisplay::update() {
     }
 
     CarController* car = VehicleRegistry::activePlayerVehicle();
-    if (!beepsOn || !car || Time::timeScale() == 0 || (run && run->paused())) return silence();
+    // A car held still (the pause menu, a cut-scene) beeps at nothing.
+    if (!beepsOn || !car || Time::timeScale() == 0 || (run && run->carHeld())) return silence();
     const float interval = beepInterval(sensors->nearest(car->reversing()), sensors->range);
     if (interval == 0) {
         if (tone && !tone->isPlaying()) tone->play();

@@ -28,8 +28,11 @@ constexpr float kBay = 3.5f, kStorey = 3.2f, kWindow = 1.6f, kWindowMiddle = 1.7
 // someone on a step, with the car's nose this far before the zone when it freezes.
 constexpr float kCarHalfLength = 2.3f;
 constexpr float kTaxiCameraAhead = 7.5f, kTaxiCameraAside = 2.2f, kTaxiCameraHeight = 2.3f;
-// The fire camera's flight: clear of the rooftops round the building, a third of a turn.
-constexpr float kFlightClearance = 10.0f, kFlightAbove = 7.0f, kFlightDegrees = 120.0f;
+// The fire camera's flight: clear of the rooftops round the building, a third of a turn
+// from a little before the street's side to well past it (further round on that side
+// the neighbours' roofs hide the fire), its look leaning from the roof towards the street.
+constexpr float kFlightClearance = 11.0f, kFlightAbove = 9.0f, kFlightDegrees = 120.0f,
+                kFlightLead = 35.0f, kFlightLookStreet = 0.45f;
 
 float degrees(float radians) {
     return radians / engine::kDegToRad;
@@ -166,7 +169,9 @@ engine::Camera& buildFireCamera(Object& levelRoot, const content::Box& building,
     engine::Camera& camera = cutSceneCamera(levelRoot, "FireCamera");
     const Vec3 s = building.size;
     const Vec3 centre = building.pos;
-    const Vec3 target = centre + Vec3{0, s.y * 0.75f, 0};
+    // Leaning towards the street keeps the car below the burning side in frame.
+    const Vec3 target =
+        (centre + Vec3{0, s.y * 0.75f, 0}) * (1 - kFlightLookStreet) + street * kFlightLookStreet;
     const float radius = std::hypot(s.x, s.z) / 2 + kFlightClearance;
     const float height = s.y + kFlightAbove;
     const float towardsStreet = degrees(std::atan2(street.x - centre.x, street.z - centre.z));
@@ -174,8 +179,7 @@ engine::Camera& buildFireCamera(Object& levelRoot, const content::Box& building,
     constexpr int kKeys = 13;
     for (int k = 0; k < kKeys; ++k) {
         const float u = static_cast<float>(k) / (kKeys - 1);
-        const float angle =
-            (towardsStreet - kFlightDegrees / 2 + kFlightDegrees * u) * engine::kDegToRad;
+        const float angle = (towardsStreet - kFlightLead + kFlightDegrees * u) * engine::kDegToRad;
         const Vec3 at = centre + Vec3{std::sin(angle) * radius, height, std::cos(angle) * radius};
         Vec3 look = lookAngles(at, target);
         // Keep the heading continuous from key to key: the angles are blended one by one.

@@ -9,6 +9,7 @@
 #include "engine/graphics/ParticleEmitter.h"
 #include "engine/ui/Button.h"
 #include "engine/vehicle/VehicleRegistry.h"
+#include "game/gameplay/GuideLines.h"
 #include "game/gameplay/MyCityModeGameManager.h"
 #include "game/gameplay/PassengerStop.h"
 #include "game/scenes/CityContent.h"
@@ -172,12 +173,15 @@ TEST_F(CitySceneTest, ACutSceneHoldsTheCarWhateverTheThrottleThenTheSecondSetsLe
         ASSERT_TRUE(m.carHeld()) << c.level;
         const engine::Vec3 caught = car.transform().position();
         const engine::Vec3 lens = (m.*c.camera)->transform().position();
+        const GuideLines& guide = *engine().findFirst<GuideLines>();
         for (int i = 0; i < static_cast<int>(4.8 / kFrame); ++i) {
             frames(1);
             ASSERT_LT(engine::distance(car.transform().position(), caught), 0.01f)
                 << c.level << " frame " << i;
             ASSERT_EQ(engine::Camera::current(engine()), m.*c.camera) << c.level;
             ASSERT_FALSE(m.canvas->activeSelf()) << c.level;
+            ASSERT_TRUE(guide.left->points().empty())
+                << c.level << ": no guide lines in the picture";
         }
         EXPECT_EQ(engine::distance((m.*c.camera)->transform().position(), lens) > 5, c.flies)
             << c.level;

@@ -4,18 +4,23 @@
 //                               a chase camera; the arrow keys drive
 //   --scene View<Place>         the town by day from a fixed point: Overview, Plaza,
 //                               Deck, Cafe, Mall, School, BusStop, Hospital, Park
+//   --scene CutScene07, CutScene19  that level's cut-scene from its camera, the car where
+//                               the cut-scene catches it
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <string>
 
+#include "engine/anim/Animator.h"
 #include "engine/app/Application.h"
 #include "engine/app/demo/KeyboardDriving.h"
 #include "engine/core/Engine.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Light.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/vehicle/FollowCamera.h"
 #include "game/scenes/CityContent.h"
+#include "game/scenes/CityCutScenes.h"
 #include "game/scenes/CityLevelBuilder.h"
 #include "game/scenes/ContentDirectory.h"
 #include "game/scenes/PlayerCarBuilder.h"
@@ -71,18 +76,24 @@ void buildView(engine::Engine& engine, const View& view) {
     cameraAt(engine, view.eye, view.target);
 }
 
-void buildLevelView(engine::Engine& engine, int index) {
+struct LevelView {
+    BuiltCityLevel built;
+    PlayerCar car;
+};
+
+LevelView buildLevelView(engine::Engine& engine, int index) {
     const CityContent& data = cityContent();
     const auto& level = data.levels[static_cast<std::size_t>(index)];
     const ScenePalette palette = ScenePalette::make();
     buildTown(engine, data.town, palette, level.light);
     lightTown(engine, level.light, *sun(engine).getComponent<engine::Light>());
-    const BuiltCityLevel built = buildCityLevel(engine, level, index, palette);
-    PlayerCar car = buildPlayerCar(engine, data.cars.front(), palette);
+    LevelView view{buildCityLevel(engine, level, index, palette),
+                   buildPlayerCar(engine, data.cars.front(), palette)};
+    PlayerCar& car = view.car;
     car.controller->maxSpeed = 80;
     car.controller->brakeReverses = true;
-    car.root->transform().setPosition(built.level.startMarker->transform().position());
-    car.root->transform().setRotation(built.level.startMarker->transform().rotation());
+    car.root->transform().setPosition(view.built.level.startMarker->transform().position());
+    car.root->transform().setRotation(view.built.level.startMarker->transform().rotation());
     car.root->addComponent<engine::KeyboardDriving>();
     Object& cam = engine.create("MainCamera");
     cam.tag = "MainCamera";
@@ -90,6 +101,37 @@ void buildLevelView(engine::Engine& engine, int index) {
     auto& follow = cam.addComponent<engine::FollowCamera>();
     follow.distance = 7.5f;
     follow.height = 3.6f;
+    return view;
+}
+
+// The cut-scene of the level's mid-point as it plays: its staged parts, its camera on
+// (the flight started), the man walking, the car stopped where the zone catches it.
+void buildCutSceneView(engine::Engine& engine, int index) {
+    LevelView view = buildLevelView(engine, index);
+    const auto& level = cityContent().levels[static_cast<std::size_t>(index)];
+    Object& root = *view.built.level.root;
+    for (const auto& zone : level.level.zones) {
+        if (zone.tag != "L07Mid" && zone.tag != "L19Mid") continue;
+        const engine::Quat heading = engine::Quat::yawDegrees(zone.box.yaw);
+        view.car.root->transform().setPose(
+            zone.box.pos - heading.rotate(Vec3::forward()) * (zone.box.size.z / 2 + 2.1f), heading);
+        view.car.root->getComponent<engine::RigidBody>()->setKinematic(true);
+        engine::Camera* camera = nullptr;
+        if (zone.tag == "L07Mid") {
+            Object& man = *view.built.characters.at("l07Midpointman");
+            camera = &buildTaxiCallCamera(root, zone.box, man);
+            man.getComponent<engine::Animator>()->setBool("point", true);
+            man.getComponent<engine::Animator>()->setBool("iswalk", true);
+        } else {
+            for (const auto& b : cityContent().town.buildings) {
+                if (b.use != content::BuildingUse::fire) continue;
+                buildFire(root, b.box, zone.box.pos);
+                camera = &buildFireCamera(root, b.box, zone.box.pos);
+                camera->object().getComponent<engine::Animator>()->setEnabled(true);
+            }
+        }
+        if (camera) camera->object().setActive(true);
+    }
 }
 
 void registerScenes(engine::Engine& engine, const std::filesystem::path& contentDir) {
@@ -103,6 +145,11 @@ void registerScenes(engine::Engine& engine, const std::filesystem::path& content
         char name[16];
         std::snprintf(name, sizeof name, "Level%02d", i + 1);
         engine.scenes().registerScene(name, {[i](engine::Engine& e) { buildLevelView(e, i); }, {}});
+    }
+    for (int i : {6, 18}) {
+        const std::string name = "CutScene" + std::to_string(i + 1 + 100).substr(1);
+        engine.scenes().registerScene(name,
+                                      {[i](engine::Engine& e) { buildCutSceneView(e, i); }, {}});
     }
 }
 
