@@ -27,12 +27,13 @@ constexpr float kBay = 3.5f, kStorey = 3.2f, kWindow = 1.6f, kWindowMiddle = 1.7
 // The level 7 camera: ahead of the car, across the lane from the man, at eye height of
 // someone on a step, with the car's nose this far before the zone when it freezes.
 constexpr float kCarHalfLength = 2.3f;
-constexpr float kTaxiCameraAhead = 7.5f, kTaxiCameraAside = 2.2f, kTaxiCameraHeight = 2.3f;
+constexpr float kTaxiCameraAhead = 7.5f, kTaxiCameraAside = 2.2f, kTaxiCameraHeight = 2.3f,
+                kTaxiCameraFov = 50.0f;
 // The fire camera's flight: clear of the rooftops round the building, a third of a turn
 // from a little before the street's side to well past it (further round on that side
 // the neighbours' roofs hide the fire), its look leaning from the roof towards the street.
 constexpr float kFlightClearance = 11.0f, kFlightAbove = 9.0f, kFlightDegrees = 120.0f,
-                kFlightLead = 35.0f, kFlightLookStreet = 0.45f;
+                kFlightLead = 35.0f, kFlightLookStreet = 0.45f, kFlightFov = 60.0f;
 
 float degrees(float radians) {
     return radians / engine::kDegToRad;
@@ -44,11 +45,11 @@ Vec3 lookAngles(Vec3 from, Vec3 at) {
     return {degrees(std::atan2(-d.y, std::hypot(d.x, d.z))), degrees(std::atan2(d.x, d.z)), 0};
 }
 
-engine::Camera& cutSceneCamera(Object& levelRoot, const char* name) {
+engine::Camera& cutSceneCamera(Object& levelRoot, const char* name, float fieldOfView) {
     Object& o = levelRoot.createChild(name);
     auto& camera = o.addComponent<engine::Camera>();
     camera.depth = kCutSceneCameraDepth;
-    camera.fieldOfView = 50;
+    camera.fieldOfView = fieldOfView;
     o.setActive(false);
     return camera;
 }
@@ -90,7 +91,7 @@ Face faceTowards(const content::Box& building, Vec3 street) {
 
 engine::Camera& buildTaxiCallCamera(Object& levelRoot, const content::Box& midpoint,
                                     const Object& man) {
-    engine::Camera& camera = cutSceneCamera(levelRoot, "TaxiCallCamera");
+    engine::Camera& camera = cutSceneCamera(levelRoot, "TaxiCallCamera", kTaxiCameraFov);
     const Quat heading = Quat::yawDegrees(midpoint.yaw);
     const Vec3 forward = heading.rotate(Vec3::forward()), right = heading.rotate(Vec3::right());
     const Vec3 car = midpoint.pos - forward * (midpoint.size.z / 2 + kCarHalfLength);
@@ -166,7 +167,7 @@ Object& buildFire(Object& levelRoot, const content::Box& building, Vec3 street) 
 }
 
 engine::Camera& buildFireCamera(Object& levelRoot, const content::Box& building, Vec3 street) {
-    engine::Camera& camera = cutSceneCamera(levelRoot, "FireCamera");
+    engine::Camera& camera = cutSceneCamera(levelRoot, "FireCamera", kFlightFov);
     const Vec3 s = building.size;
     const Vec3 centre = building.pos;
     // Leaning towards the street keeps the car below the burning side in frame.
