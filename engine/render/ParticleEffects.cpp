@@ -76,6 +76,15 @@ void fade(Ogre::ParticleSystem& system, float red, float green, float blue, floa
     f->setParameter("alpha", std::to_string(alpha));
 }
 
+// Each particle starts at a random angle and turns at up to `degreesPerSecond` either way.
+void tumble(Ogre::ParticleSystem& system, int degreesPerSecond) {
+    Ogre::ParticleAffector* spin = system.addAffector("Rotator");
+    spin->setParameter("rotation_speed_range_start", std::to_string(-degreesPerSecond));
+    spin->setParameter("rotation_speed_range_end", std::to_string(degreesPerSecond));
+    spin->setParameter("rotation_range_end", "360");
+    system.setParameter("billboard_rotation_type", "vertex");
+}
+
 // A burst of confetti: many colours thrown up from one point, tumbling as they fall.
 void confetti(Ogre::ParticleSystem& system, Ogre::ParticleEmitter& em, const ParticleEmitter& e,
               float life) {
@@ -85,11 +94,7 @@ void confetti(Ogre::ParticleSystem& system, Ogre::ParticleEmitter& em, const Par
     em.setTimeToLive(life * 0.7f, life);
     em.setColour(Ogre::ColourValue(1, 0.1f, 0.3f), Ogre::ColourValue(0.1f, 0.6f, 1));
     system.addAffector("LinearForce")->setParameter("force_vector", "0 -6 0");
-    Ogre::ParticleAffector* spin = system.addAffector("Rotator");
-    spin->setParameter("rotation_speed_range_start", "-400");
-    spin->setParameter("rotation_speed_range_end", "400");
-    spin->setParameter("rotation_range_end", "360");
-    system.setParameter("billboard_rotation_type", "vertex");
+    tumble(system, 400);
 }
 
 // A short golden sparkle rising from a ball of `radius`.
@@ -152,11 +157,7 @@ void smoke(Ogre::ParticleSystem& system, Ogre::ParticleEmitter& em, const Partic
     fade(system, 0.03f, 0.03f, 0.03f, -0.65f / life);
     system.addAffector("Scaler")->setParameter("rate", std::to_string(size * 1.2f / life));
     system.addAffector("LinearForce")->setParameter("force_vector", "0.4 0.3 0");
-    Ogre::ParticleAffector* spin = system.addAffector("Rotator");
-    spin->setParameter("rotation_speed_range_start", "-20");
-    spin->setParameter("rotation_speed_range_end", "20");
-    spin->setParameter("rotation_range_end", "360");
-    system.setParameter("billboard_rotation_type", "vertex");
+    tumble(system, 20);
 }
 
 }  // namespace
