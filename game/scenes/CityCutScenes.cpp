@@ -33,7 +33,7 @@ constexpr float kTaxiCameraAhead = 7.5f, kTaxiCameraAside = 2.2f, kTaxiCameraHei
 // from a little before the street's side to well past it (further round on that side
 // the neighbours' roofs hide the fire), its look leaning from the roof towards the street.
 constexpr float kFlightClearance = 11.0f, kFlightAbove = 9.0f, kFlightDegrees = 120.0f,
-                kFlightLead = 35.0f, kFlightLookStreet = 0.45f, kFlightFov = 60.0f;
+                kFlightLead = 35.0f, kFlightLookStreet = 0.4f, kFlightFov = 60.0f;
 
 float degrees(float radians) {
     return radians / engine::kDegToRad;
