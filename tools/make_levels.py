@@ -146,7 +146,8 @@ class Level:
         self.bay_pos = (x, y, z)
         self.bay_size = (width, length)
         self.bay = {"pos": [rnd(x), rnd(y), rnd(z)], "yaw": rnd(self.bay_yaw),
-                    "size": [width, length], "lines": {"width": 0.12, "sides": list(lines)}}
+                    "size": [width, length], "lines": {"width": 0.12, "sides": list(lines)},
+                    "facing": "reverseIn" if reverse_in else "noseIn"}
         return self
 
     def bay_point(self, lateral, along):

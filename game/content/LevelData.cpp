@@ -7,6 +7,7 @@
 #include "game/content/JsonReader.h"
 #include "game/content/LevelFields.h"
 #include "game/content/LevelValidation.h"
+#include "game/content/ParkRule.h"
 
 namespace content {
 
@@ -84,6 +85,7 @@ Bay bay(JsonReader r) {
                                                          " is out of range 4.5 to 8");
     b.size = s;
     if (r.has("lines")) b.lines = lines(r.object("lines"));
+    b.facing = static_cast<Facing>(r.choice("facing", {"noseIn", "reverseIn"}));
     r.finish();
     return b;
 }
@@ -228,7 +230,12 @@ Vec3 coin(const json& value, const std::string& file, const std::string& path) {
 void sharedFields(JsonReader& r, LevelData& level, const CarEnvelope& car) {
     level.start = pose(r.object("start"));
     level.bay = bay(r.object("bay"));
-    level.parkTrigger = parkTriggerFor(level.bay, car);
+    const engine::Vec2 bay = level.bay.size;
+    if (bay.x < 2 * (car.halfWidth + kBaySpare) || bay.y < 2 * (car.halfLength + kBaySpare)) {
+        failAt(r.file(), "bay.size",
+               formatNumber(bay.x) + " x " + formatNumber(bay.y) + " is too small for the largest car (" +
+                   formatNumber(2 * car.halfWidth) + " x " + formatNumber(2 * car.halfLength) + ")");
+    }
     level.walls = listOf<Wall>(r, "walls", wall);
     level.obstacles = listOf<Obstacle>(r, "obstacles", obstacle);
     level.barriers = listOf<TicketBarrier>(r, "barriers", ticketBarrier);
@@ -242,13 +249,7 @@ void sharedFields(JsonReader& r, LevelData& level, const CarEnvelope& car) {
 
 using namespace level_fields;
 
-Box parkTriggerFor(const Bay& bay, const CarEnvelope& car) {
-    float innerWidth = bay.size.x - bay.lines.width;
-    float innerLength = bay.size.y - bay.lines.width;
-    return Box{bay.pos, bay.yaw,
-               {innerWidth - 2 * car.halfWidth - 2 * kParkMargin, 2.0f,
-                innerLength - 2 * car.halfLength - 2 * kParkMargin}};
-}
+Box parkZoneOf(const Bay& bay) { return Box{bay.pos, bay.yaw, {bay.size.x, 2.0f, bay.size.y}}; }
 
 Box sideWallZoneFor(const Wall& wall) {
     Box zone = wall.box;

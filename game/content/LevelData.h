@@ -10,8 +10,8 @@
 
 namespace content {
 
-// Half-size of the largest car a level must fit; the park trigger and every clearance
-// check are computed for it.
+// Half-size of the largest car a level must fit; the bay and every clearance check are
+// computed for it.
 struct CarEnvelope {
     float halfWidth = 0;
     float halfLength = 0;
@@ -41,13 +41,19 @@ struct BayLines {
     bool left = true, right = true, end = true, entry = false;
 };
 
+// The way a car parked in a bay must face: nose in (heading along the bay's yaw) or
+// reversed in (heading against it).
+enum class Facing { noseIn, reverseIn };
+
 // The painted bay. `yaw` is the heading of a car parked nose-in (from the entry line
-// towards the end line); `size` is (width across, length along).
+// towards the end line); `size` is (width across, length along), measured to the middle
+// of the lines.
 struct Bay {
     engine::Vec3 pos;
     float yaw = 0;
     engine::Vec2 size;
     BayLines lines;
+    Facing facing = Facing::noseIn;
 };
 
 struct Wall {
@@ -124,7 +130,6 @@ struct LevelData {
     std::optional<Tutorial> tutorial;
     Pose start;
     Bay bay;
-    Box parkTrigger;  // derived from the bay, see parkTriggerFor
     std::vector<Wall> walls;
     std::vector<Obstacle> obstacles;
     std::vector<TicketBarrier> barriers;
@@ -136,11 +141,9 @@ struct LevelData {
     std::vector<Waypoint> route;
 };
 
-// The "park" trigger: a box in the middle of the bay, aligned with it, holding every
-// position of the car's centre at which the largest car, aligned with the bay, is inside
-// the painted lines with kParkMargin to spare on each side and end.
-inline constexpr float kParkMargin = 0.1f;
-Box parkTriggerFor(const Bay& bay, const CarEnvelope& car);
+// The "park" trigger: the bay's painted rectangle, 2 m high. It opens only for a parked
+// car (see ParkRule.h).
+Box parkZoneOf(const Bay& bay);
 
 // The "sideWall" zone of a wall: the wall's box grown by kSideWallReach on each side, so
 // the car's body enters it just before it touches the wall.

@@ -27,8 +27,8 @@ std::vector<Waypoint> route(JsonReader& r);  // "route", required
 // A coin's centre, [x, y, z], the element `path` of a "coins" array.
 engine::Vec3 coin(const nlohmann::json& value, const std::string& file, const std::string& path);
 
-// The fields every mode's level has: "start", "bay" (and the park trigger derived from
-// it for `car`), "walls", "obstacles", "barriers", "props", "ramps", "decks", "route".
+// The fields every mode's level has: "start", "bay" (which the largest car, `car`, must
+// fit), "walls", "obstacles", "barriers", "props", "ramps", "decks", "route".
 void sharedFields(JsonReader& r, LevelData& level, const CarEnvelope& car);
 
 // Every object of the array `key` (absent: none), read by `parse`.

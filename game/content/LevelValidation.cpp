@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "game/content/JsonReader.h"
+#include "game/content/ParkRule.h"
 #include "game/content/RouteGeometry.h"
 
 namespace content {
@@ -53,7 +54,6 @@ public:
         : level_(level), car_(car), solids_(solidsOf(level, shared)), segments_(segmentsOf(level.route)) {}
 
     void run() {
-        checkBay();
         checkSpacing();
         checkStart();
         checkTurns();
@@ -77,17 +77,6 @@ private:
         const auto& r = level_.route;
         if (i == 0 || i + 1 >= r.size()) return true;
         return r[i].drive == Drive::stop || segments_[i - 1].reverse != segments_[i].reverse;
-    }
-
-    void checkBay() const {
-        const Box& t = level_.parkTrigger;
-        if (t.size.x < 0.2f || t.size.z < 0.2f) {
-            fail("bay.size", formatNumber(level_.bay.size.x) + " x " +
-                                 formatNumber(level_.bay.size.y) +
-                                 " is too small for the largest car (" +
-                                 formatNumber(2 * car_.halfWidth) + " x " +
-                                 formatNumber(2 * car_.halfLength) + ")");
-        }
     }
 
     void checkSpacing() const {
@@ -139,21 +128,25 @@ private:
 
     void checkEnd() const {
         std::size_t last = level_.route.size() - 1;
-        P end = segments_.back().b;
-        if (!footprint(level_.parkTrigger).contains(end)) {
+        const Segment& final = segments_.back();
+        const float heading = final.heading * engine::kDegToRad;
+        const CarOnGround parked{{final.b.x, final.b.z}, {std::sin(heading), std::cos(heading)}, car_.halfWidth,
+                                 car_.halfLength};
+        if (!standsInBay(level_.bay, parked, kBaySpare)) {
             P bay{level_.bay.pos.x, level_.bay.pos.z};
-            fail(waypoint(last), "ends outside the park trigger (" + m((end - bay).length()) +
+            const float off = std::abs(wrapDegrees(final.heading - parkedHeading(level_.bay)));
+            if (off > kParkAlignDegrees) {
+                fail(waypoint(last), "the car ends facing " + formatNumber(off) + " degrees off the bay's " +
+                                         (level_.bay.facing == Facing::reverseIn ? "reverse-in" : "nose-in") +
+                                         " heading; at most 15");
+            }
+            fail(waypoint(last), "the largest car parked here is not inside the bay's lines with " +
+                                     m(kBaySpare) + " to spare (" + m((final.b - bay).length()) +
                                      " from the bay centre)");
         }
-        float off = std::abs(wrapDegrees(segments_.back().heading - level_.bay.yaw));
-        off = std::min(off, 180 - off);  // nose in or reversed in
-        if (off > kParkAlignDegrees) {
-            fail(waypoint(last), "the final heading is " + formatNumber(off) +
-                                     " degrees off the bay; at most 15");
-        }
-        Rect car{end, segments_.back().heading, car_.halfWidth, car_.halfLength};
+        Rect car{final.b, final.heading, car_.halfWidth, car_.halfLength};
         for (const Solid& s : solids_) {
-            if (rectRect(car, s.rect) < kParkMargin) {
+            if (rectRect(car, s.rect) < kBaySpare) {
                 fail(s.path, "touches the parked car at the end of the route");
             }
         }

@@ -2,7 +2,7 @@
 // Geometric checks that make a level fair and finishable: the route starts at the start
 // pose, turns no tighter than a car can, keeps clear of everything solid, collects every
 // coin, stops at every ticket barrier, passes every turn zone before a turn that way and
-// ends in the park trigger aligned with the bay. Failures throw a ContentError naming
+// ends with the largest car parked in the bay as the bay asks. Failures throw a ContentError naming
 // the file, the field and the reason.
 #include "game/content/LevelData.h"
 
@@ -11,7 +11,6 @@ namespace content {
 inline constexpr float kRouteClearance = 0.3f;    // beyond the car's half-width
 inline constexpr float kCoinReach = 1.5f;         // coin centre to the route
 inline constexpr float kMinTurnRadius = 5.0f;     // path of the car's centre
-inline constexpr float kParkAlignDegrees = 15.0f; // final heading against the bay
 inline constexpr float kStartTolerance = 0.5f;    // first waypoint to the start pose
 inline constexpr float kStandstillTurnDegrees = 20.0f;  // heading change where the car stops
 inline constexpr float kMinWaypointGap = 0.3f;

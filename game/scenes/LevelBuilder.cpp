@@ -60,12 +60,15 @@ void buildBay(Object& root, const content::Bay& bay, const ScenePalette& palette
     draw(glow, {MeshKind::Plane, {w - lw, 0, l - lw}}, palette.bayGlow).castShadows = false;
 }
 
-Object& buildParkTrigger(Object& root, const content::Box& box) {
+Object& buildParkTrigger(Object& root, const content::Bay& bay) {
+    const content::Box box = content::parkZoneOf(bay);
     Object& o = boxObject(root, "ParkZone", box);
     o.tag = "park";
     trigger(o, box.size);
     o.getComponent<engine::Collider>()->setEnabled(false);  // the watcher opens it
-    o.addComponent<ParkingBayWatcher>();
+    auto& watcher = o.addComponent<ParkingBayWatcher>();
+    watcher.size = bay.size;
+    watcher.facing = bay.facing;
     return o;
 }
 
@@ -227,7 +230,7 @@ BuiltLevel buildLevel(engine::Engine& engine, const content::LevelData& level, i
 
     buildGround(root, level.ground, level.night, palette);
     buildBay(root, level.bay, palette);
-    built.parkTrigger = &buildParkTrigger(root, level.parkTrigger);
+    built.parkTrigger = &buildParkTrigger(root, level.bay);
     buildWalls(root, level.walls, palette);
     buildZones(root, level.zones);
     buildObstacles(root, level.obstacles, palette);

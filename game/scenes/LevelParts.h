@@ -15,8 +15,8 @@ void buildGround(engine::Object& root, const content::Ground& ground, bool night
                  const ScenePalette& palette);
 // The painted bay and its glow.
 void buildBay(engine::Object& root, const content::Bay& bay, const ScenePalette& palette);
-// The "park" trigger, closed until its watcher opens it.
-engine::Object& buildParkTrigger(engine::Object& root, const content::Box& box);
+// The "park" trigger over the bay, closed until its watcher sees the car parked.
+engine::Object& buildParkTrigger(engine::Object& root, const content::Bay& bay);
 void buildWalls(engine::Object& root, const std::vector<content::Wall>& walls,
                 const ScenePalette& palette);
 // Trigger boxes tagged with each zone's tag, named TAG + "Zone" + index; returns them.

@@ -95,7 +95,7 @@ json baseLevel() {
     return json::parse(R"({
       "title": "Fixture", "light": "day",
       "start": { "pos": [-80, 0, 126.25], "yaw": 90 },
-      "bay": { "pos": [-44, 0, 126.25], "yaw": 90, "size": [2.6, 5.2] },
+      "bay": { "pos": [-44, 0, 126.25], "yaw": 90, "size": [2.6, 5.2], "facing": "noseIn" },
       "coins": [ [-66, 0.7, 126.25] ],
       "zones": [ { "tag": "FollowCheckpoints", "pos": [-77, 0, 126.25], "yaw": 90, "size": [6, 2.5, 2] } ],
       "checkpoints": [ { "pos": [-70, 0, 126.25], "yaw": 90, "size": [6, 3, 2],

@@ -72,7 +72,7 @@ json baseLevel() {
     return json::parse(R"({
       "title": "Fixture", "ground": { "pos": [0, 0, 10], "size": [30, 50] },
       "start": { "pos": [0, 0, 0], "yaw": 0 },
-      "bay": { "pos": [0, 0, 20], "yaw": 0, "size": [2.6, 5.2] },
+      "bay": { "pos": [0, 0, 20], "yaw": 0, "size": [2.6, 5.2], "facing": "noseIn" },
       "walls": [ { "pos": [0, 0, 24], "yaw": 90, "size": [0.3, 1, 10] } ],
       "obstacles": [ { "kind": "cone", "pos": [2.5, 0, 10] } ],
       "coins": [ [0, 0.7, 10] ],
@@ -92,9 +92,11 @@ TEST(LevelLoader, BaseFixtureLoadsWithDerivedZones) {
     ASSERT_EQ(level.zones.size(), 1u);  // the wall's side-wall zone
     EXPECT_EQ(level.zones[0].tag, "sideWall");
     EXPECT_FLOAT_EQ(level.zones[0].box.size.z, 10.2f);
-    // 2.6 wide bay, 0.12 lines, 1.84 car, 0.1 each side -> 0.44 of room for the centre.
-    EXPECT_NEAR(level.parkTrigger.size.x, 0.44f, 1e-4f);
-    EXPECT_NEAR(level.parkTrigger.size.z, 0.48f, 1e-4f);
+    // The park zone is the bay's painted rectangle; the car at the route's end stands in it.
+    const content::Box zone = content::parkZoneOf(level.bay);
+    EXPECT_FLOAT_EQ(zone.size.x, 2.6f);
+    EXPECT_FLOAT_EQ(zone.size.z, 5.2f);
+    EXPECT_EQ(level.bay.facing, content::Facing::noseIn);
 }
 
 TEST(LevelLoader, BrokenFilesNameFileFieldAndReason) {
@@ -117,8 +119,14 @@ TEST(LevelLoader, BrokenFilesNameFileFieldAndReason) {
          "fixture.json: zones[0].tag: \"Target\" is not one of TurnLeft, TurnRight, sideWall"},
         {"bad waypoint flag", [](json& d) { d["route"][2] = json::parse(R"([0, 8, "fast"])"); },
          "fixture.json: route[2][2]: expected \"slow\", \"stop\" or \"reverse\""},
-        {"route misses the bay", [](json& d) { d["route"][5] = json::parse("[3, 20]"); },
-         "fixture.json: route[5]: ends outside the park trigger (3 m from the bay centre)"},
+        {"route misses the bay", [](json& d) { d["route"][5] = json::parse("[1, 20]"); },
+         "fixture.json: route[5]: the largest car parked here is not inside the bay's lines with 0.1 m to spare "
+         "(1 m from the bay centre)"},
+        {"no facing", [](json& d) { d["bay"].erase("facing"); }, "fixture.json: bay.facing: missing"},
+        {"reverse bay driven nose in", [](json& d) { d["bay"]["facing"] = "reverseIn"; },
+         "fixture.json: route[5]: the car ends facing 180 degrees off the bay's reverse-in heading; at most 15"},
+        {"bay too small for the largest car", [](json& d) { d["bay"]["size"] = json::parse("[2, 5.2]"); },
+         "fixture.json: bay.size: 2 x 5.2 is too small for the largest car (1.84 x 4.4)"},
         {"coin off the route", [](json& d) { d["coins"][0] = json::parse("[4, 0.7, 10]"); },
          "fixture.json: coins[0]: lies 4 m from the route; at most 1.5 m"},
         {"obstacle on the route", [](json& d) { d["obstacles"][0]["pos"] = json::parse("[0.5, 0, 10]"); },

@@ -13,6 +13,7 @@
 #include "engine/ui/Button.h"
 #include "engine/vehicle/VehicleRegistry.h"
 #include "game/content/JsonReader.h"
+#include "game/gameplay/CarFootprint.h"
 #include "game/gameplay/MyClassicModeGameManager.h"
 #include "game/gameplay/MyHybridModeGameManager.h"
 #include "game/scenes/ClassicContent.h"
@@ -76,31 +77,60 @@ TEST_F(ClassicSceneTest, NightLevelsHaveTheNightSkyAndLitLamps) {
     }
 }
 
-TEST_F(ClassicSceneTest, ParkTriggerOpensOnlyForACarInsideTheLinesAndAligned) {
+TEST_F(ClassicSceneTest, TheBayCountsACarWhollyInsideItsLinesFacingAsAskedAndAtRestForHalfASecond) {
     auto& m = load(0);
     Object* zone = m.levels[0]->find("ParkZone");
     ASSERT_NE(zone, nullptr);
     EXPECT_EQ(zone->tag, "park");
     auto& watcher = *zone->getComponent<ParkingBayWatcher>();
+    auto& car = *m.cars[0]->getComponent<engine::CarController>();
+    const CarFootprint footprint = footprintOf(car);
     const Vec3 centre = zone->transform().position();
     const Vec3 along = zone->transform().forward(), across = zone->transform().right();
-    const float halfWidth = zone->getComponent<engine::BoxCollider>()->size().x / 2;
-    struct Case { const char* what; Vec3 at; float turnDegrees; bool holds; } cases[] = {
+    // How far across the car's side may go before its footprint crosses the line.
+    const float room = watcher.size.x / 2 - footprint.half.x;
+    struct Case {
+        const char* what;
+        Vec3 at;
+        float turnDegrees;
+        bool holds;
+    } cases[] = {
         {"centred, nose in", centre, 0, true},
-        {"reversed in", centre, 180, true},
-        {"turned 14 degrees", centre, 14, true},
+        {"reversed into a nose-in bay", centre, 180, false},
         {"turned 20 degrees", centre, 20, false},
-        {"just inside the side", centre + across * (halfWidth - 0.02f), 0, true},
-        {"just outside the side", centre + across * (halfWidth + 0.05f), 0, false},
-        {"short of the bay", centre - along * 1.5f, 0, false},
+        {"a side just inside its line", centre + across * (room - 0.03f), 0, true},
+        {"a side over its line", centre + across * (room + 0.03f), 0, false},
+        {"the rear still over the entry line", centre - along * 1.0f, 0, false},
+    };
+    auto put = [&](Vec3 at, float turnDegrees) {
+        const Quat turn = Quat::yawDegrees(zone->transform().rotation().yaw() / engine::kDegToRad + turnDegrees);
+        m.cars[0]->transform().setPose(at - turn.rotate(footprint.centre) + Vec3{0, 0.6f, 0}, turn);
     };
     for (auto c : cases) {
-        const Vec3 heading = Quat::yawDegrees(c.turnDegrees).rotate(along);
-        EXPECT_EQ(watcher.holds(c.at, heading), c.holds) << c.what;
+        put(c.at, c.turnDegrees);
+        EXPECT_EQ(watcher.holds(car), c.holds) << c.what;
     }
-    // Standing at the start, the trigger stays out of the world.
-    frames(3);
+
+    // Driving through the bay at 20 km/h never opens it.
+    click(m.startKillEngineBtn);
+    put(centre - along * 9.0f, 0);
+    car.setCurrentSpeed(20);
+    for (int i = 0; i < 120; ++i) {
+        frames(1);
+        EXPECT_FALSE(zone->getComponent<engine::BoxCollider>()->enabled()) << "frame " << i;
+    }
+    EXPECT_NE(m.phase(), DrivingRun::Phase::Parking);
+
+    // Standing in it: nothing for the first moments, parked after half a second at rest.
+    load(0);
+    auto& again = *MyClassicModeGameManager::instance;
+    zone = again.levels[0]->find("ParkZone");
+    put(centre, 0);
+    frames(20);  // settles on its wheels
     EXPECT_FALSE(zone->getComponent<engine::BoxCollider>()->enabled());
+    EXPECT_EQ(again.phase(), DrivingRun::Phase::Driving);
+    advance(1.0);
+    EXPECT_EQ(again.phase(), DrivingRun::Phase::Parking) << zone->getComponent<ParkingBayWatcher>()->stillFor();
 }
 
 TEST_F(ClassicSceneTest, ButtonsRunTheirOperations) {

@@ -182,8 +182,8 @@ RunResult runLevel(int level, const RunOptions& options) {
     const engine::Transform& bay = root->find("ParkZone")->transform();
     const engine::Vec3 local = bay.inverseTransformPoint(car->transform().position());
     const float turn = (car->transform().rotation().yaw() - bay.rotation().yaw()) / engine::kDegToRad;
-    std::snprintf(buf, sizeof buf, "car in bay frame: across %.2f along %.2f, turned %.1f deg; trigger %.2f x %.2f",
-                  local.x, local.z, turn, data->parkTrigger.size.x, data->parkTrigger.size.z);
+    std::snprintf(buf, sizeof buf, "car in bay frame: across %.2f along %.2f, turned %.1f deg; bay %.2f x %.2f", local.x,
+                  local.z, turn, data->bay.size.x, data->bay.size.y);
     result.where = buf;
     if (result.worstDeviation > options.maxDeviation && result.outcome == Outcome::Win) result.outcome = Outcome::NoPark;
     return result;

@@ -21,7 +21,7 @@ struct RunResult {
     int coins = 0, coinsOnRoute = 0;
     double seconds = 0;       // simulated
     float worstDeviation = 0; // metres from the route
-    std::string where;        // the car against the park trigger at the end, for failed runs
+    std::string where;        // the car against the bay at the end, for failed runs
     // The story's chapters: the story's rules played the run (its car tuning, its clock),
     // with this top speed and these seconds left on the clock at the end.
     bool story = false;
