@@ -444,7 +444,8 @@ def level_1():
     lv.end_wall()
     lv.coins_spread(3)
     lv.tutorial = {"hand": "throttle",
-                   "text": "Hold the pedal to drive ahead, let go to brake. Stop in the green bay."}
+                   "text": "Hold Up (the gas pedal) to drive. Let go and the car rolls on: "
+                           "brake with Down to stop in the green bay."}
     return lv
 
 

@@ -43,6 +43,12 @@ const DrivingBehavior& CarController::activeBehavior() const {
     return settings.overrideBehavior ? DrivingBehavior::preset(settings.behaviorIndex) : behavior;
 }
 
+float CarController::steerLockAt(float kmh) const {
+    const DrivingBehavior& b = activeBehavior();
+    const float lock = lerp(b.maxSteerAngle, b.highSpeedSteerAngle, clamp01(kmh / b.highSpeedKmh));
+    return steerLock > 0 ? std::min(lock, steerLock) : lock;
+}
+
 Vec3 CarController::movement() const {
     // The velocity the last step moved the car with; the current one already holds
     // the wheels' answer to the next step's gravity.
@@ -190,7 +196,7 @@ bool CarController::beforeStep(float dt) {
     const float mass = rb->mass();
     holding_ = drive == 0 && stopped;
     const float force = engineForce(kmh, drive) * (reversing_ ? -1.0f : 1.0f);
-    const float perWheelBrake = b.brakeForce / 4 * dt;
+    const float perWheelBrake = (brakeTorque > 0 ? brakeTorque / wheelRadius : b.brakeForce / 4) * dt;
     const float rolling = kRollingResistance * mass * kGravity / 4 * dt;
     auto& vehicle = rig_->vehicle();
     for (int i = 0; i < 4; ++i) {
@@ -210,8 +216,7 @@ bool CarController::beforeStep(float dt) {
         vehicle.setBrake(brakeImpulse, i);
         vehicle.applyEngineForce(rear && handbrake == 0 ? force / 2 : 0, i);
     }
-    const float lock = lerp(b.maxSteerAngle, b.highSpeedSteerAngle, clamp01(kmh / b.highSpeedKmh));
-    steer(live ? steer_ * lock : 0, dt);
+    steer(live ? steer_ * steerLockAt(kmh) : 0, dt);
     return true;
 }
 

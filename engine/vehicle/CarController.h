@@ -46,6 +46,12 @@ public:
     Gear reverseGear{3.0f, 20, 20};
     // The car's own handling; the global settings may override it with a preset.
     DrivingBehavior behavior = DrivingBehavior::preset(0);
+    // The car's own parts, whatever handling is in use: the front wheels' mechanical lock
+    // (degrees; the wheels turn to the smaller of it and the handling's lock) and the
+    // brake torque per wheel (newton-metres; it replaces the handling's brake force).
+    // 0 leaves each to the handling.
+    float steerLock = 0;
+    float brakeTorque = 0;
     bool brakeReverses = false;
     // Registers as the active player vehicle while enabled.
     bool playerVehicle = true;
@@ -87,6 +93,9 @@ public:
     void setWheelObject(int index, Object* wheel);
     // The handling in use: the global preset when overridden, else `behavior`.
     const DrivingBehavior& activeBehavior() const;
+    // How far the front wheels turn at full steer at `kmh`: the handling's lock, which
+    // narrows with speed, within the car's own steerLock.
+    float steerLockAt(float kmh) const;
 
     CarController();
     ~CarController() override;

@@ -148,10 +148,7 @@ float RouteDriver::steerTowards(Vec2 target) const {
     const float alpha = wrap(yawOf(toTarget) - yawOf(motion));
     float delta = std::atan(2 * car_.wheelbase * std::sin(alpha) / distanceToTarget) / engine::kDegToRad;
     if (reverse) delta = -delta;
-    const auto& b = car_.activeBehavior();
-    const float lock = engine::lerp(b.maxSteerAngle, b.highSpeedSteerAngle,
-                                    engine::clamp01(car_.currentSpeed() / b.highSpeedKmh));
-    return std::clamp(delta / lock, -1.0f, 1.0f);
+    return std::clamp(delta / car_.steerLockAt(car_.currentSpeed()), -1.0f, 1.0f);
 }
 
 // The pedal axis for this leg's direction: +1 drives on, -1 brakes (mirrored in reverse).

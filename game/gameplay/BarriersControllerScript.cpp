@@ -1,8 +1,17 @@
 #include "game/gameplay/BarriersControllerScript.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/physics/RigidBody.h"
 
-void BarriersControllerScript::onTriggerStay(engine::Object&) { runBarrier(true); }
+namespace {
+// Below this a body counts as standing at the barrier (walking pace is about 1.4 m/s).
+constexpr float kStandingSpeed = 0.5f;  // m/s
+}  // namespace
+
+void BarriersControllerScript::onTriggerStay(engine::Object& other) {
+    const auto* body = other.getComponent<engine::RigidBody>();
+    runBarrier(!body || body->velocity().length() < kStandingSpeed);
+}
 
 void BarriersControllerScript::onTriggerExit(engine::Object&) { runBarrier(false); }
 

@@ -1,6 +1,7 @@
 #pragma once
-// A zone in front of a ticket barrier: the barrier's animator runs while anything
-// stays in the zone and holds its pose once the zone is empty again.
+// A zone in front of a ticket barrier: the barrier's animator runs while something stands
+// still in the zone (a car waiting for its ticket) and holds its pose whenever nothing
+// does, so the closed arm stays solid for a car that drives on without waiting.
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 

@@ -38,7 +38,7 @@ const Color kPaints[] = {{0.85f, 0.08f, 0.08f, 1}, {1, 235 / 255.0f, 4 / 255.0f,
 
 const char* reasonText(DrivingRun::LoseReason reason) {
     switch (reason) {
-        case DrivingRun::LoseReason::Hits: return "Four hits: the car is out of hearts.";
+        case DrivingRun::LoseReason::Hits: return "Four hits: you are out of hearts.";
         case DrivingRun::LoseReason::Wall: return "You touched a wall.";
         case DrivingRun::LoseReason::Time: return "Time is up!";
         case DrivingRun::LoseReason::Other: break;
@@ -290,9 +290,14 @@ void DrivingRun::holdCar(Hold why, bool hold) {
     if (!body || (before != 0) == (holds_ != 0)) return;
     if (holds_ != 0) {
         wasKinematic_ = body->isKinematic();  // a finished run stays frozen
+        heldVelocity_ = body->velocity();
+        heldSpin_ = body->angularVelocity();
         body->setKinematic(true);
     } else if (!wasKinematic_) {
         body->setKinematic(false);
+        // The car drives on as it was when the pause came.
+        body->setVelocity(heldVelocity_);
+        body->setAngularVelocity(heldSpin_);
     }
 }
 

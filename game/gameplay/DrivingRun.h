@@ -196,8 +196,8 @@ protected:
     // Writes `currentTime` into `countDown` as "MM:SS".
     void showTime();
 
-    // Pause and resume hold the car where it is whatever the time scale; `stopClock`
-    // also stops the game clock.
+    // Pause and resume hold the car where it is whatever the time scale, and let it go on
+    // with the speed it had; `stopClock` also stops the game clock.
     void pauseRun(bool stopClock);
     void resumeRun();
     void reloadScene(bool synchronously);
@@ -223,4 +223,5 @@ private:
     bool paused_ = false;
     unsigned holds_ = 0;         // the Hold reasons now holding the car
     bool wasKinematic_ = false;  // frozen before the first hold, or since
+    engine::Vec3 heldVelocity_{}, heldSpin_{};  // the car's motion when the first hold took it
 };

@@ -1,5 +1,6 @@
 #include "game/gameplay/SuccessBonus.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "engine/anim/Animator.h"
@@ -7,6 +8,8 @@
 #include "engine/core/Object.h"
 #include "engine/ui/BoxCollider2D.h"
 #include "game/gameplay/AdRequests.h"
+#include "game/gameplay/DrivingRun.h"
+#include "game/state/CoinBank.h"
 
 using namespace engine;
 
@@ -63,7 +66,10 @@ void SuccessBonus::onTriggerEnter2D(Object& other) {
 void SuccessBonus::GiveReward(const std::string& zone) {
     Log::debug(zone);
     int m = multiplierOf(zone);
-    if (m == 0 || !textMeshProUGUI) return;
-    long long total = static_cast<long long>(score) * m;
+    if (m == 0 || !textMeshProUGUI || paid_) return;
+    paid_ = true;
+    const int total = static_cast<int>(std::min<long long>(static_cast<long long>(score) * m, coin_bank::kMaxCoins));
     textMeshProUGUI->text = std::to_string(score) + " * " + std::to_string(m) + " = " + std::to_string(total);
+    const int balance = coin_bank::credit(total);
+    if (DrivingRun* run = DrivingRun::ofStoredMode()) run->showBalance(balance);
 }

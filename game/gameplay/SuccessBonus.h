@@ -1,8 +1,9 @@
 #pragma once
 // The multiplier meter of the success panel, on its needle ("Arrow", with an animator
 // and a disabled 2D box). Taking the offer stops the needle; once the rewarded ad pays
-// out, the zone under the needle ("2x" to "5x") multiplies the amount shown. The bonus
-// changes only the text; it credits no coins.
+// out, the zone under the needle ("2x" to "5x") multiplies the amount shown, and the
+// product it shows is credited, once per meter, and shown on the driving screen's coin
+// counter.
 #include <string>
 
 #include "engine/core/Component.h"
@@ -23,4 +24,5 @@ public:
 
 private:
     int score = 0;  // the amount read from the text
+    bool paid_ = false;
 };

@@ -30,7 +30,10 @@ void MyClassicModeLevelManager::refresh() {
 
 void MyClassicModeLevelManager::SelectedLevel(int no) {
     level_choice::chooseClassic(no);  // the level picked is the level the driving scene plays
-    Prefs::setInt(keys::SelectedLevel, no);
+    Prefs::transaction([no] {
+        Prefs::setInt(keys::SelectedLevel, no);
+        Prefs::setInt(keys::CurrentLevel, no);  // and the one a relaunch continues with
+    });
     if (loadingPanel) loadingPanel->setActive(true);
     invoke("EnableLoad", level_screen::kLoadDelay);
 }

@@ -128,6 +128,13 @@ void wireDrivingScreen(const DrivingScreen& s, DrivingRun& m, const DrivingOpera
     auto& back = s.drvControls->addComponent<engine::KeyShortcut>();
     back.keys = {engine::Key::Escape, engine::Key::PadB};
     back.targets = {s.resume, s.pause};
+    // Enter (pad A) presses the main button of what is on screen, as in the menus: the
+    // privacy notice's accept, resume, the next level, retry, the engine start.
+    auto& confirm = s.canvas->addComponent<engine::KeyShortcut>();
+    confirm.keys = {engine::Key::Enter, engine::Key::PadA};
+    for (engine::Button* b : {s.privacyAccept, s.resume, s.rewardNext, s.winNext, s.loseRetry, s.startEngine}) {
+        if (b) confirm.targets.push_back(b);
+    }
     wireButtons(s, m, ops);
     wireBonusMeter(s);
     addDrivingAids(s, m, ops.click);

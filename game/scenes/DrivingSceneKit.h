@@ -27,7 +27,8 @@ void addPlayerCars(engine::Engine& engine, const std::vector<content::CarData>& 
 void addDrivingCameras(engine::Engine& engine, DrivingRun& run);
 
 // The common widgets into the run's fields, their buttons to its operations, the hearts,
-// the input components, Esc / pad B for pause and resume, the bonus meter and the
+// the input components, Esc / pad B for pause and resume, Enter / pad A for the main
+// button of what is on screen, the bonus meter and the
 // driving aids (camera choice, sensors, guide lines; call after addDrivingCameras).
 void wireDrivingScreen(const DrivingScreen& screen, DrivingRun& run, const DrivingOperations& ops);
 // Only the common widgets into the run's fields: for a second manager of the scene

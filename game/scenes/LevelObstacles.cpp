@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/graphics/ProceduralModels.h"
+#include "engine/physics/RigidBody.h"
 #include "game/scenes/LevelGameplay.h"
 #include "game/scenes/SceneShapes.h"
 
@@ -12,6 +13,10 @@ using engine::Vec3;
 using namespace scene_shapes;
 
 namespace {
+
+// Cones and plastic road barriers are light: hit, they slide and topple.
+constexpr float kConeMass = 4;
+constexpr float kRoadBarrierMass = 30;
 
 // A parked car: the body part is the obstacle (its renderer blinks), its collider
 // covers the whole car.
@@ -47,6 +52,7 @@ void buildObstacles(Object& root, const std::vector<content::Obstacle>& obstacle
                 hit = &boxObject(root, "Cone" + n, obstacle.box);
                 draw(*hit, {MeshKind::Cone, size, 0, 12}, palette.cone);
                 solid(*hit, size);
+                hit->addComponent<engine::RigidBody>(kConeMass);
                 break;
             }
             case content::ObstacleKind::bollard: {
@@ -62,6 +68,7 @@ void buildObstacles(Object& root, const std::vector<content::Obstacle>& obstacle
                 hit = &boxObject(root, "RoadBarrier" + n, obstacle.box);
                 draw(*hit, {MeshKind::Box, size}, palette.roadBarrier);
                 solid(*hit, size);
+                hit->addComponent<engine::RigidBody>(kRoadBarrierMass);
                 break;
             }
             case content::ObstacleKind::pillar: {

@@ -1,6 +1,7 @@
 #pragma once
-// The obstacles of a level: cones, bollards, parked cars, road barriers and pillars,
-// solid, and where the level says so counting hits and blinking when hit.
+// The obstacles of a level: cones, bollards, parked cars, road barriers and pillars, and
+// where the level says so counting hits and blinking when hit. Cones and road barriers
+// are light bodies that the car pushes over; the rest stand fast.
 #include <vector>
 
 #include "engine/core/Object.h"

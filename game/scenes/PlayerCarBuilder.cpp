@@ -63,7 +63,8 @@ PlayerCar buildPlayerCar(engine::Engine& engine, const content::CarData& car, co
     auto& controller = root.addComponent<engine::CarController>();
     controller.maxSpeed = car.handling.maxSpeed;
     controller.maxEngineTorque = car.handling.torque;
-    controller.behavior.maxSteerAngle = car.handling.maxSteerAngle;
+    controller.steerLock = car.handling.maxSteerAngle;
+    controller.brakeTorque = car.handling.brakeTorque;
     controller.wheelbase = shape.wheelbase;
     controller.track = shape.track;
     controller.wheelRadius = shape.wheelRadius;

@@ -45,6 +45,7 @@ ScenePalette ScenePalette::make() {
     p.pillar = textured("pillar", {0.7f, 0.7f, 0.7f, 1}, "concrete", {1, 1});
     p.roadBarrier = textured("road_barrier", {1, 1, 1, 1}, "chevrons", {2, 1});
     p.hitBlink = glowing("hit_blink", {1.0f, 0.1f, 0.1f, 1}, 0.9f);
+    p.hitBlinkWhite = glowing("hit_blink_white", {1, 1, 1, 1}, 0.9f);
     p.barrierArm = textured("barrier_arm", {1, 1, 1, 1}, "chevrons", {4, 1});
     p.barrierPost = makeMaterial("barrier_post", {0.85f, 0.15f, 0.1f, 1});
     p.trunk = makeMaterial("trunk", {0.42f, 0.3f, 0.18f, 1});

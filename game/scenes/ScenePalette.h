@@ -6,7 +6,9 @@
 struct ScenePalette {
     engine::MaterialRef asphalt, grass, concrete, wall, kerb;
     engine::MaterialRef line, bayGlow;
-    engine::MaterialRef cone, bollard, pillar, roadBarrier, hitBlink;
+    engine::MaterialRef cone, bollard, pillar, roadBarrier;
+    // A hit obstacle blinks red, or white where its own paint is near red.
+    engine::MaterialRef hitBlink, hitBlinkWhite;
     engine::MaterialRef barrierArm, barrierPost;
     engine::MaterialRef trunk, leaves, lampPost, lampOff, lampLit, building, windows;
     engine::MaterialRef coin, parkedSign;

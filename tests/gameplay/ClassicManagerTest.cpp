@@ -1,5 +1,6 @@
 // The Classic manager on its scene: set-up by mode, scoring, the car-reward display,
 // level flow, lighting, pause and the driving-screen widgets.
+#include "game/gameplay/SuccessBonus.h"
 #include "tests/gameplay/ClassicSceneFixture.h"
 
 namespace gameplay_testing {
@@ -191,6 +192,25 @@ TEST_F(ClassicManagerTest, DoublingAfterATwoHitWinPaysTwiceTheAmountOnceTheRewar
     EXPECT_EQ(coins(), 13) << "the double is paid once per run";
 }
 
+// The success panel's meter multiplies the level's reward shown on the panel, pays the
+// product it shows on top of the finish, once, and the counter shows the new balance.
+TEST_F(ClassicManagerTest, TheBonusMeterPaysTheProductItShowsOnceAndTheCounterShowsTheBalance) {
+    load();
+    Prefs::setInt(keys::Coins, 100);
+    manager().Win();
+    ASSERT_EQ(manager().finishScoreTmpText->text, "3");
+    auto& bonus = manager().winPanel->createChild("Arrow").addComponent<SuccessBonus>();
+    bonus.textMeshProUGUI = manager().finishScoreTmpText;
+    bonus.watchVideoForSuccessBonus();
+    bonus.GiveReward("4x");
+    EXPECT_EQ(manager().finishScoreTmpText->text, "3 * 4 = 12");
+    EXPECT_EQ(coins(), 115);
+    EXPECT_EQ(manager().coinText->text, "115");
+    bonus.GiveReward("5x");
+    EXPECT_EQ(coins(), 115) << "one meter pays once";
+    EXPECT_EQ(manager().finishScoreTmpText->text, "3 * 4 = 12");
+}
+
 TEST_F(ClassicManagerTest, NextLevelAndTheSkipRewardRaiseUnlocksOnceAndPlayTheFollowingLevel) {
     struct Case {
         const char* op;
@@ -257,7 +277,8 @@ TEST_F(ClassicManagerTest, PauseStopsTheClockAndTheCarAndResumeRestartsThem) {
     EXPECT_FALSE(manager().PauseMenu->activeSelf());
     EXPECT_TRUE(listener->enabled());
     EXPECT_FALSE(scene.car->getComponent<RigidBody>()->isKinematic());
-    scene.car->getComponent<CarController>()->setCurrentSpeed(20);
+    frames(2);
+    EXPECT_NEAR(scene.car->getComponent<CarController>()->currentSpeed(), 20, 1.5f) << "on with the speed it had";
     advance(0.5);
     EXPECT_GT(distance(scene.car->transform().position(), paused), 1.0f) << "drives again";
 }

@@ -30,6 +30,7 @@ TEST_F(CollisionTest, ThreeHitsOnThreeObstaclesCostTheHeartsAndTheFourthFailsThe
     ASSERT_TRUE(hit(*cones[0]));
     EXPECT_EQ(manager().collisionsCount, 4);
     EXPECT_TRUE(manager().losePanel->activeSelf());
+    EXPECT_EQ(manager().loseReasonText->text, "Four hits: you are out of hearts.") << "the lose panel says why";
     EXPECT_TRUE(scene.body().isKinematic());
 }
 
@@ -65,8 +66,14 @@ TEST_F(CollisionTest, AContactNotTaggedPlayerNeitherCountsNorVibratesNorBlinks) 
 
 TEST_F(CollisionTest, TheBarrierAnimatorRunsOnlyWhileTheCarWaitsInItsZone) {
     load();
-    ASSERT_TRUE(driveInto(*scene.barrierZone, [&] { return scene.barrier->enabled(); }));
-    advance(1);  // braking, then standing at the barrier
+    const float zoneStart = scene.barrierZone->transform().position().z - 1;
+    bool ranWhileMoving = false;
+    ASSERT_TRUE(driveInto(*scene.barrierZone, [&] {
+        ranWhileMoving |= scene.barrier->enabled();
+        return scene.car->transform().position().z > zoneStart;
+    }));
+    EXPECT_FALSE(ranWhileMoving) << "a car driving into the zone does not lift the arm";
+    advance(1.5);  // braking, then standing at the barrier
     EXPECT_TRUE(scene.barrier->enabled());
     scene.controller().setBrakeInput(0);
     scene.controller().setThrottleInput(1);
@@ -75,8 +82,10 @@ TEST_F(CollisionTest, TheBarrierAnimatorRunsOnlyWhileTheCarWaitsInItsZone) {
         frames(1);
         stopped = !scene.barrier->enabled();
     }
-    EXPECT_TRUE(stopped) << "the car left the zone";
+    EXPECT_TRUE(stopped) << "the car drove on";
+    advance(2);
     EXPECT_GT(scene.car->transform().position().z, scene.barrierZone->transform().position().z + 2);
+    EXPECT_FALSE(scene.barrier->enabled()) << "the arm holds where it is once the car has gone";
 }
 
 TEST_F(CollisionTest, ABlinkingObstacleEndsOnItsNormalMaterial) {

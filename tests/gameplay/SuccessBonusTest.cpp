@@ -49,13 +49,14 @@ protected:
     }
 };
 
-TEST_F(SuccessBonusTest, TheRewardMultipliesTheAmountByTheZoneUnderTheStoppedNeedle) {
+TEST_F(SuccessBonusTest, TheRewardMultipliesTheAmountByTheZoneUnderTheStoppedNeedleAndPaysItOnce) {
     struct Case {
         float needleX;  // -200: beyond the zones
         const char* amount;
         const char* shown;
-    } cases[] = {{300, "12", "12 * 3 = 36"}, {700, "12", "12 * 5 = 60"},
-                 {100, "abc", "0 * 2 = 0"},  {-200, "12", "12"}};
+        int paid;
+    } cases[] = {{300, "12", "12 * 3 = 36", 36}, {700, "12", "12 * 5 = 60", 60},
+                 {100, "abc", "0 * 2 = 0", 0},   {-200, "12", "12", 0}};
     AdManager_KX& ads = makeService();
     for (auto c : cases) {
         Screen::setSize(1280, 720);
@@ -69,7 +70,10 @@ TEST_F(SuccessBonusTest, TheRewardMultipliesTheAmountByTheZoneUnderTheStoppedNee
         watchAndClose(ads_testing::AdsTest::kAdSeconds + 0.5);
         frames(3);
         EXPECT_EQ(bonus.textMeshProUGUI->text, c.shown) << "needle at " << c.needleX;
-        EXPECT_EQ(engine::Prefs::getInt(keys::Coins), 50) << "the bonus credits nothing";
+        EXPECT_EQ(engine::Prefs::getInt(keys::Coins), 50 + c.paid) << "the bonus pays what it shows";
+        bonus.GiveRewardSuccessBonus();  // the reward handed out a second time
+        frames(3);
+        EXPECT_EQ(engine::Prefs::getInt(keys::Coins), 50 + c.paid) << "paid once";
         advance(1.5);
         for (Object* root : engine().roots()) {
             if (root->name == "Canvas") root->destroy();

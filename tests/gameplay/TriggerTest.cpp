@@ -59,6 +59,7 @@ TEST_F(TriggerTest, TheSideWallFailsTheRunOnTheClassicManagerInClassicAndHybrid)
         EXPECT_TRUE(log().contains("Yaha par fail onn krna hai"));
         EXPECT_TRUE(scene.body().isKinematic());
         EXPECT_TRUE(scene.sideWall->activeSelf()) << "the zone stays";
+        EXPECT_EQ(manager().loseReasonText->text, "You touched a wall.") << "the lose panel says why";
         log().clear();
     }
 }

@@ -22,7 +22,7 @@ struct Traits<MyClassicModeLevelManager> {
     static int& field() { return MyUiController::currentLevel; }
     static constexpr const char* adLine = "In Classic Mode Ad Function";
     static constexpr std::string_view scene = modes::ClassicScene;
-    static constexpr std::string_view pickKey = keys::SelectedLevel;
+    static constexpr std::string_view pickKey = keys::CurrentLevel;  // the level to continue with
     static void pick(MyClassicModeLevelManager& s, int no) { s.SelectedLevel(no); }
 };
 template <>

@@ -2,9 +2,11 @@
 // its buttons, with the real manager, physics and saved game.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "engine/anim/Tweens.h"
 #include "engine/graphics/Light.h"
@@ -14,6 +16,7 @@
 #include "engine/vehicle/VehicleRegistry.h"
 #include "game/content/JsonReader.h"
 #include "game/gameplay/CarFootprint.h"
+#include "game/gameplay/MaterialChangeOnCollision.h"
 #include "game/gameplay/MyClassicModeGameManager.h"
 #include "game/gameplay/MyHybridModeGameManager.h"
 #include "game/scenes/ClassicContent.h"
@@ -193,6 +196,81 @@ TEST_F(ClassicSceneTest, ButtonsRunTheirOperations) {
     EXPECT_TRUE(MyClassicModeGameManager::instance->levels[1]->activeSelf());
 }
 
+TEST_F(ClassicSceneTest, EnterPressesTheMainButtonOfThePanelOnScreen) {
+    Prefs::setInt(keys::Privacy, 1);
+    Prefs::setInt(keys::FirstOpen, 1);
+    auto& m = load(0);
+    auto tap = [&](engine::Key k) {
+        engine().input().setKey(k, true);
+        frames(1);
+        engine().input().setKey(k, false);
+        frames(1);
+    };
+    auto panelUp = [&] { return engine().findObject("InterstitialBGPanel") != nullptr; };
+    tap(engine::Key::Enter);
+    EXPECT_FALSE(m.startKillEngineBtn->activeSelf()) << "the engine started";
+    m.Win();
+    for (int i = 0; i < 600 && panelUp(); ++i) frames(1);
+    ASSERT_FALSE(panelUp());
+    tap(engine::Key::Enter);
+    EXPECT_EQ(Prefs::getInt(keys::CurrentLevel), 1) << "the next level";
+    frames(3);
+    auto& next = *MyClassicModeGameManager::instance;
+    next.fail(DrivingRun::LoseReason::Wall);
+    for (int i = 0; i < 600 && panelUp(); ++i) frames(1);
+    const auto before = next.runId();
+    tap(engine::Key::PadA);
+    frames(3);
+    EXPECT_GT(MyClassicModeGameManager::instance->runId(), before) << "retry";
+    EXPECT_EQ(Prefs::getInt(keys::CurrentLevel), 1);
+}
+
+// Every obstacle that blinks when hit blinks in a colour far from its own paint: red on
+// most, white on red cars and orange cones.
+TEST_F(ClassicSceneTest, EveryHitBlinkStandsOutFromItsObstaclesPaint) {
+    auto& m = load(0);
+    int blinking = 0;
+    std::function<void(const Object&)> visit = [&](const Object& o) {
+        if (const auto* blink = o.getComponent<MaterialChangeOnCollision>()) {
+            ++blinking;
+            const engine::Color a = blink->oldMat->color, b = blink->newMat->color;
+            const float d = std::sqrt((a.r - b.r) * (a.r - b.r) + (a.g - b.g) * (a.g - b.g) + (a.b - b.b) * (a.b - b.b));
+            EXPECT_GE(d, 0.5f) << o.name;
+        }
+        for (const Object* c : o.children()) visit(*c);
+    };
+    for (Object* level : m.levels) visit(*level);
+    EXPECT_GT(blinking, 100);
+}
+
+// Level 1's tutorial says what the car does: let go of the pedal and it rolls on; the
+// brake stops it.
+TEST_F(ClassicSceneTest, TheFirstTutorialSaysWhatTheCarDoesWhenThePedalIsReleased) {
+    auto& m = load(0);
+    const std::string words = m.Level1Tutorial->find("Text")->getComponent<engine::Text>()->text;
+    EXPECT_TRUE(m.Level1Tutorial->activeSelf());
+    EXPECT_NE(words.find("rolls on"), std::string::npos) << words;
+    EXPECT_NE(words.find("brake"), std::string::npos) << words;
+    click(m.startKillEngineBtn);
+    advance(1.2);
+    auto& car = *m.cars[0]->getComponent<engine::CarController>();
+    auto& input = engine().input();
+    input.setAxis("Vertical", 1);
+    advance(1.5);
+    input.setAxis("Vertical", 0);
+    const float letGo = car.currentSpeed();
+    advance(1);
+    EXPECT_GT(car.currentSpeed(), letGo * 0.8f) << "rolls on with the pedal released";
+    input.setAxis("Vertical", -1);
+    bool stopped = false;
+    for (int i = 0; i < 90 && !stopped; ++i) {
+        frames(1);
+        stopped = car.currentSpeed() < 0.5f;
+    }
+    input.setAxis("Vertical", 0);
+    EXPECT_TRUE(stopped) << "the brake stops it";
+}
+
 // In the story the lot's screen is the story's: its clock, its paint offers, its
 // buttons (the last chapter's next goes on in the City); in Classic there is no clock.
 TEST_F(ClassicSceneTest, TheStorysScreenHasItsClockAndItsButtons) {
@@ -277,6 +355,37 @@ TEST_F(ClassicSceneTest, ABrokenLevelFileStopsTheGameWithItsNameAndField) {
     std::string text((std::istreambuf_iterator<char>(out)), {});
     EXPECT_NE(text.find("07.json: ground"), std::string::npos) << text;
     fs::remove_all(dir);
+}
+
+// Level 11's barrier: driven at, the closed arm stops the car; waited at, it rises.
+TEST_F(ClassicSceneTest, AClosedTicketBarrierIsSolidUntilTheCarWaitsAndItOpens) {
+    auto& m = load(10);
+    click(m.startKillEngineBtn);
+    advance(1.2);
+    Object* arm = m.levels[10]->find("BarrierArm0");
+    ASSERT_NE(arm, nullptr);
+    const float armZ = arm->transform().position().z;  // the lane runs along +Z from the start
+    auto& input = engine().input();
+    auto& car = *m.cars[0]->getComponent<engine::CarController>();
+    input.setAxis("Vertical", 1);
+    bool fast = false, stopped = false;
+    for (int i = 0; i < 600 && !stopped; ++i) {
+        frames(1);
+        fast |= car.currentSpeed() > 15;
+        stopped = fast && car.currentSpeed() < 1;
+    }
+    input.setAxis("Vertical", 0);
+    ASSERT_TRUE(stopped) << "the drive at the barrier came to a halt";
+    const float front = footprintOf(car).front();
+    EXPECT_LT(m.cars[0]->transform().position().z + front, armZ + 0.2f) << "stopped at the closed arm";
+    EXPECT_EQ(m.phase(), DrivingRun::Phase::Driving);
+
+    // Standing in front of it lifts the arm; then the way is open.
+    advance(3);
+    input.setAxis("Vertical", 1);
+    advance(3);
+    input.setAxis("Vertical", 0);
+    EXPECT_GT(m.cars[0]->transform().position().z, armZ + 3) << "through once it rose";
 }
 
 }  // namespace

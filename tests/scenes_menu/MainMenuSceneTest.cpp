@@ -165,6 +165,12 @@ TEST_F(MainMenuSceneTest, FromAFreshSaveToLevelThreeAndBackWithTheCoinsKept) {
     click("MenuCanvas/mainMenuPanel/mainMenuAllObjects/Play");
     ASSERT_NE(MyCarSelection::instance, nullptr);
     EXPECT_TRUE(MyCarSelection::instance->carDetails[1].isCarUnlocked) << "the bought car stays bought";
+
+    // A restart of the game goes straight into the level picked.
+    level_choice::reset();
+    load(std::string(modes::ClassicScene));
+    ASSERT_NE(MyClassicModeGameManager::instance, nullptr);
+    EXPECT_TRUE(MyClassicModeGameManager::instance->levels[2]->activeSelf());
 }
 
 TEST_F(MainMenuSceneTest, EveryPageOpensAndClosesAndTheCityCardLeadsToTheCity) {

@@ -49,6 +49,29 @@ TEST_F(CarFeelTest, BrakesFrom50KmhToRestWithinAbout12Metres) {
     EXPECT_GT(distance(where(cc), start), 6.0f);  // a brake, not a wall
 }
 
+// The car's own parts act whatever the handling preset: its lock caps the wheels, its
+// brake torque sets the stopping distance.
+TEST_F(CarFeelTest, TheCarsOwnLockAndBrakeTorqueActUnderEveryHandlingPreset) {
+    for (int preset = 0; preset < DrivingBehavior::kPresetCount; ++preset) {
+        CarController& cc = carWith(preset);
+        cc.steerLock = 26;
+        drive(cc, 1, 0, 1);
+        const float lock = std::min(26.0f, DrivingBehavior::preset(preset).maxSteerAngle);
+        EXPECT_NEAR(cc.steerAngle(), lock, 0.5f) << "preset " << preset;
+    }
+    struct Case { float torque; float from, to; } cases[] = {{500, 12, 20}, {1200, 5, 10}};
+    for (auto c : cases) {
+        CarController& cc = carWith(0);
+        cc.brakeTorque = c.torque;
+        cc.setCurrentSpeed(50);
+        const Vec3 start = where(cc);
+        drive(cc, 5, 0, 0, 1);
+        EXPECT_LT(cc.currentSpeed(), 0.1f) << c.torque;
+        EXPECT_GT(distance(where(cc), start), c.from) << c.torque << " N m";
+        EXPECT_LT(distance(where(cc), start), c.to) << c.torque << " N m";
+    }
+}
+
 TEST_F(CarFeelTest, StaysPutForAMinuteOnFlatGroundAndOnASlopeWithTheBrakeHeld) {
     struct Case { const char* ground; float slopeDegrees; float brake; } cases[] = {
         {"flat", 0, 0}, {"5 degree slope", 5, 1}};
