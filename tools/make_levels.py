@@ -22,6 +22,11 @@ SWEEP_MARGIN = 0.12             # body to anything solid along the exact path
 STEP = 0.1                      # integration step of the turtle, metres
 REAR_TO_CENTRE = 1.35           # half the largest wheelbase: a real car yaws about its rear axle
 LAG_REACH = 1.5                 # metres before and after a turn where the body is not yet aligned
+HEDGE_THICK = 0.9
+ROUTE_CLEARANCE = 0.3           # the loader's room beside the route's legs, beyond the half width
+SHORTCUT_REACH = 3.0            # a straight drive this near the route all along is the route
+SHORTCUT_SIDESTEP = 1.5         # straight drives start this far either side of the start too
+SHORTCUT_APPROACH = 9.0         # the route's last moves: its waypoints this near the bay
 COLOURS = [[0.8, 0.1, 0.1], [0.1, 0.3, 0.7], [0.9, 0.9, 0.9], [0.15, 0.15, 0.15],
            [0.2, 0.6, 0.3], [0.85, 0.7, 0.1], [0.5, 0.5, 0.55], [0.45, 0.2, 0.6]]
 
@@ -121,7 +126,13 @@ class Route:
         return self.path[-1]
 
     def at(self, s, lateral=0.0, along=0.0):
+        """A point `lateral` to the right of the route at arc length s and `along` ahead;
+        before the start and past the end the route runs on straight."""
         x, z, yaw, y, _ = self.pose_at(s)
+        if s < 0:
+            along += s
+        elif s > self.s:
+            along += s - self.s
         rx, rz = right_vec(yaw)
         fx, fz = fwd_vec(yaw)
         return x + rx * lateral + fx * along, z + rz * lateral + fz * along, yaw, y
@@ -162,6 +173,37 @@ class Level:
                                "yaw": rnd(yaw % 360), "counts": counts,
                                "color": COLOURS[self.colour % len(COLOURS)]})
         self.colour += 1
+
+    def row(self, left=1, right=1, gap=0.9, back="wall", ends="hedge"):
+        """The row the bay is in: `left` and `right` parked cars in the bays beside it
+        (each bay as wide as the free one), a wall behind the row's end line and hedges
+        closing its two ends from its entry line to that wall. Returns the row's entry
+        corners (x, z), left and right as seen by a driver parked nose-in, where the
+        aisle's edges meet the row."""
+        w, l = self.bay_size
+        self.flank(left, right, w)
+        back_at = l / 2 + gap
+        lo, hi = -(left + 0.5) * w - HEDGE_THICK / 2, (right + 0.5) * w + HEDGE_THICK / 2
+        self.bay_line(lo - 0.5, back_at, hi + 0.5, back_at, back, height=1.2)
+        self.bay_line(lo, -l / 2, lo, back_at - 0.3, ends)
+        self.bay_line(hi, -l / 2, hi, back_at - 0.3, ends)
+        a, b = self.bay_point(lo, -l / 2), self.bay_point(hi, -l / 2)
+        return (a[0], a[2]), (b[0], b[2])
+
+    def outline(self, points, kind="hedge", y=0.0):
+        """Solid lines joining `points` (x, z) in turn."""
+        for (x1, z1), (x2, z2) in zip(points, points[1:]):
+            self.solid_line(x1, z1, x2, z2, kind, y)
+
+    def side(self, s0, s1, lateral, step=3.0):
+        """Points (x, z) along the route from arc length s0 to s1, `lateral` to its right."""
+        n = max(1, math.ceil(abs(s1 - s0) / step))
+        return [self.r.at(s0 + (s1 - s0) * i / n, lateral)[:2] for i in range(n + 1)]
+
+    def side_beyond(self, s0, s1, lateral, beyond):
+        """As side, then on straight `beyond` metres past s1 (where the route stops to
+        back away, its own path turns elsewhere)."""
+        return self.side(s0, s1, lateral) + [self.r.at(s1, lateral, beyond)[:2]]
 
     # Parked cars in the bays beside the free one; `shift` slides them along the bay axis
     # per step (angled rows).
@@ -218,6 +260,47 @@ class Level:
             self.props.append(dict(box((a[0], a[3], a[1]), a[2], (0.3, 0.15, (s1 - s0) / n)),
                                    kind="kerb"))
 
+    # ---- enclosures: what closes every way but the route ----------------------------
+    # Kinds of solid line: "hedge" (a prop: it stops the car), "plain" (a wall that stops
+    # it) and "wall" (a side wall: touching it fails the level).
+    def solid_line(self, x1, z1, x2, z2, kind="hedge", y=0.0, height=None):
+        length = math.hypot(x2 - x1, z2 - z1)
+        if length < 0.05:
+            return
+        yaw = math.degrees(math.atan2(x2 - x1, z2 - z1))
+        mid = ((x1 + x2) / 2, y, (z1 + z2) / 2)
+        if kind == "hedge":
+            # Pieces overlap a little, so a line of them has no gaps round a bend.
+            self.props.append(dict(kind="hedge", **box(mid, yaw, (HEDGE_THICK, height or 1.2, length + 0.3))))
+        else:
+            self.walls.append(dict(box(mid, yaw, (0.3, height or 1.0, length)), sideWall=kind == "wall"))
+
+    def edge(self, s0, s1, lateral, kind="hedge", piece=3.0):
+        """A solid line along the route from arc length s0 to s1, `lateral` to its right
+        (negative: left), its middle on that offset."""
+        n = max(1, math.ceil(abs(s1 - s0) / piece))
+        for i in range(n):
+            a = self.r.at(s0 + (s1 - s0) * i / n, lateral)
+            b = self.r.at(s0 + (s1 - s0) * (i + 1) / n, lateral)
+            self.solid_line(a[0], a[1], b[0], b[1], kind, y=min(a[3], b[3]))
+
+    def lane(self, s0, s1, half, kind="hedge", right=None):
+        """Both edges of a lane round the route: `half` to the left, `right` (default the
+        same) to the right, each edge's face that far less half its thickness."""
+        self.edge(s0, s1, -half, kind)
+        self.edge(s0, s1, right if right is not None else half, kind)
+
+    def cap(self, s, half, kind="hedge", right=None):
+        """A line across the route at arc length s from `half` left to `right` right."""
+        a = self.r.at(s, -half)
+        b = self.r.at(s, right if right is not None else half)
+        self.solid_line(a[0], a[1], b[0], b[1], kind, y=min(a[3], b[3]))
+
+    def bay_line(self, lat1, along1, lat2, along2, kind="hedge", height=None):
+        """A solid line between two points in the bay's frame."""
+        a, b = self.bay_point(lat1, along1), self.bay_point(lat2, along2)
+        self.solid_line(a[0], a[2], b[0], b[2], kind, y=a[1], height=height)
+
     def coin(self, s, lateral=0.0):
         x, z, _, y = self.r.at(s, lateral)
         self.coins.append([rnd(x), rnd(y + 0.7), rnd(z)])
@@ -233,14 +316,27 @@ class Level:
     def turn_zones(self, before=3.0, width=4.0):
         walls = [t for t in self.other_triggers() if t[0] == "sideWall"]
         for s, angle in self.r.turns:
-            if abs(angle) < 60:
-                continue
-            x, z, h, y = self.r.at(max(0.5, s - before))
+            s_zone = max(0.5, s - before)
+            if abs(angle) < 60 or self.first_turn_after(s_zone) * angle < 0:
+                continue  # a turn the other way comes first (a U-turn's veer): no arrow
+            x, z, h, y = self.r.at(s_zone)
+            if any(p[4] < s_zone - 3 and obb_overlap((p[0], p[1], h, width / 2 + 0.5, 1.5), (x, z, h, 0.01, 0.01))
+                   for p in self.r.path):
+                continue  # the route passed here before, going elsewhere (back from a U-turn)
             w = width
             while w > 1.0 and any(obb_overlap((x, z, h, w / 2, 1.0), t[1:]) for t in walls):
                 w -= 0.2
             self.zones.append(dict(tag="TurnRight" if angle > 0 else "TurnLeft",
                                    **box((x, y, z), h, (w, 2.5, 2.0))))
+
+    def first_turn_after(self, s, degrees=45.0):
+        """The sign of the first heading change of `degrees` on the path after arc length
+        s (0 when there is none), as the loader finds the turn an arrow points to."""
+        start = self.r.pose_at(s)[2]
+        for p in self.r.path:
+            if p[4] > s and abs(p[2] - start) >= degrees:
+                return 1 if p[2] > start else -1
+        return 0
 
     # A ticket barrier ahead of the route's current point, which must be a "stop".
     def barrier_here(self, width=3.5):
@@ -368,6 +464,108 @@ class Level:
                         problems.append("s=%.1f %s at (%.1f, %.1f)" % (s, kind, pos[0], pos[2]))
         return sorted(set(problems), key=lambda p: float(p.split()[0][2:]))[:6]
 
+    def hard_solids(self):
+        """What stops a car for good, as (kind, x, z, yaw, across, along): walls (side walls
+        with their zones), bollards, parked cars and pillars, props but kerbs (a tree by
+        its trunk), barrier posts and closed arms, decks. Cones and road barriers are
+        pushed aside; kerbs are driven over."""
+        out = []
+        for w in self.walls:
+            grow = 0.1 if w.get("sideWall", True) else 0.0
+            out.append(("wall", w["pos"][0], w["pos"][2], w["yaw"], w["size"][0] + 2 * grow, w["size"][2] + 2 * grow))
+        sizes = {"bollard": (0.2, 0.2), "parkedCar": (1.8, 4.2), "pillar": (0.6, 0.6)}
+        for o in self.obstacles:
+            if o["kind"] in sizes:
+                sx, sz = (o["size"][0], o["size"][2]) if "size" in o else sizes[o["kind"]]
+                out.append((o["kind"], o["pos"][0], o["pos"][2], o["yaw"], sx, sz))
+        for p in self.props:
+            if p["kind"] == "kerb":
+                continue
+            sx, sz = (0.4, 0.4) if p["kind"] == "tree" else (p["size"][0], p["size"][2])
+            out.append((p["kind"], p["pos"][0], p["pos"][2], p["yaw"], sx, sz))
+        for b in self.barriers:
+            rx, rz = right_vec(b["yaw"])
+            post = b["width"] / 2 + 0.35
+            out.append(("barrier post", b["pos"][0] + rx * post, b["pos"][2] + rz * post, b["yaw"], 0.4, 0.4))
+            arm = 0.175   # the arm reaches from the post across the lane
+            out.append(("barrier arm", b["pos"][0] + rx * arm, b["pos"][2] + rz * arm, b["yaw"],
+                        b["width"] + 0.35, 0.12))
+        for d in self.decks:
+            out.append(("deck", d["pos"][0], d["pos"][2], d["yaw"], d["size"][0], d["size"][2]))
+        return out
+
+    def route_distance(self, x, z):
+        pts = [p[:2] for p in self.r.points]
+        best = float("inf")
+        for (ax, az), (bx, bz) in zip(pts, pts[1:]):
+            dx, dz = bx - ax, bz - az
+            l2 = dx * dx + dz * dz
+            t = 0.0 if l2 == 0 else max(0.0, min(1.0, ((x - ax) * dx + (z - az) * dz) / l2))
+            best = min(best, math.hypot(x - ax - dx * t, z - az - dz * t))
+        return best
+
+    def shortcut_problems(self):
+        """Straight drives from the start (and a step either side of it) to the bay (its
+        middle and four quarter points) and to every waypoint of the route's last moves
+        near it (within SHORTCUT_APPROACH of the bay's middle): one that strays more than
+        SHORTCUT_REACH from the route and that the largest car, driven along it, finishes
+        without touching anything that stops it, is a shortcut. The game's loader checks
+        the same."""
+        x0, z0, yaw0 = self.r.path[0][0], self.r.path[0][1], self.r.path[0][2]
+        rx, rz = right_vec(yaw0)
+        starts = [(x0 + rx * k, z0 + rz * k) for k in (0.0, -SHORTCUT_SIDESTEP, SHORTCUT_SIDESTEP)]
+        w, l = self.bay["size"]
+        targets = [self.bay_point(a, b) for a, b in ((0, 0), (-w / 4, 0), (w / 4, 0), (0, -l / 4), (0, l / 4))]
+        bx, _, bz = self.bay_pos
+        targets += [(p[0], 0, p[1]) for p in self.r.points if math.hypot(p[0] - bx, p[1] - bz) <= SHORTCUT_APPROACH]
+        solids = self.hard_solids()
+        problems = []
+        for sx, sz in starts:
+            for tx, _, tz in targets:
+                dist = math.hypot(tx - sx, tz - sz)
+                n = max(1, int(dist / 0.5))
+                if max(self.route_distance(sx + (tx - sx) * i / n, sz + (tz - sz) * i / n)
+                       for i in range(n + 1)) <= SHORTCUT_REACH:
+                    continue
+                ux, uz = (tx - sx) / dist, (tz - sz) / dist
+                reach = (dist + HALF_L) / 2
+                car = (sx + ux * reach, sz + uz * reach, math.degrees(math.atan2(ux, uz)), HALF_W, reach)
+                if not any(obb_overlap(car, (s[1], s[2], s[3], s[4] / 2, s[5] / 2)) for s in solids):
+                    problems.append("a straight drive from (%.1f, %.1f) to the bay at (%.1f, %.1f) is a shortcut"
+                                    % (sx, sz, tx, tz))
+        return problems[:3]
+
+    def loader_problems(self):
+        """The loader's clearance check: every solid (side walls grown by their zones,
+        obstacles, props, barrier housings) at least the largest car's half width plus
+        ROUTE_CLEARANCE from every leg between the route's waypoints."""
+        solids = []
+        for w in self.walls:
+            grow = 0.1 if w.get("sideWall", True) else 0.0
+            solids.append(("wall", w["pos"], w["yaw"], w["size"][0] + 2 * grow, w["size"][2] + 2 * grow))
+        sizes = {"cone": (0.3, 0.3), "bollard": (0.2, 0.2), "parkedCar": (1.8, 4.2),
+                 "barrier": (2.0, 0.4), "pillar": (0.6, 0.6)}
+        for o in self.obstacles:
+            sx, sz = (o["size"][0], o["size"][2]) if "size" in o else sizes[o["kind"]]
+            solids.append((o["kind"], o["pos"], o["yaw"], sx, sz))
+        for p in self.props:
+            solids.append((p["kind"], p["pos"], p["yaw"], p["size"][0], p["size"][2]))
+        for b in self.barriers:
+            rx, rz = right_vec(b["yaw"])
+            off = b["width"] / 2 + 0.35
+            solids.append(("housing", [b["pos"][0] + rx * off, 0, b["pos"][2] + rz * off], b["yaw"], 0.4, 0.4))
+        keep = HALF_W + ROUTE_CLEARANCE
+        pts = [p[:2] for p in self.r.points]
+        problems = []
+        for kind, pos, yaw, sx, sz in solids:
+            rect = (pos[0], pos[2], yaw, sx / 2, sz / 2)
+            for i, (a, b) in enumerate(zip(pts, pts[1:])):
+                d = segment_rect(a, b, rect)
+                if d < keep:
+                    problems.append("%s at (%.1f, %.1f) %.2f m from route[%d]" % (kind, pos[0], pos[2], d, i))
+                    break
+        return problems[:6]
+
     def other_triggers(self):
         """The triggers besides the turn zones, as (kind, x, z, yaw, half across, half along):
         side-wall zones, ticket barriers' waiting zones, and the bay."""
@@ -406,6 +604,52 @@ class Level:
         return doc
 
 
+def segment_rect(a, b, r):
+    """Distance from the segment a-b to the rectangle r (x, z, yaw, half across, half
+    along), 0 when they touch."""
+    (rx, rz), (fx, fz) = right_vec(r[2]), fwd_vec(r[2])
+
+    def local(p):
+        dx, dz = p[0] - r[0], p[1] - r[1]
+        return dx * rx + dz * rz, dx * fx + dz * fz
+
+    la, lb = local(a), local(b)
+    t0, t1 = 0.0, 1.0
+    d = (lb[0] - la[0], lb[1] - la[1])
+    inside = True
+    for p, q in ((-d[0], la[0] + r[3]), (d[0], r[3] - la[0]), (-d[1], la[1] + r[4]), (d[1], r[4] - la[1])):
+        if p == 0:
+            if q < 0:
+                inside = False
+                break
+            continue
+        t = q / p
+        if p < 0:
+            t0 = max(t0, t)
+        else:
+            t1 = min(t1, t)
+        if t0 > t1:
+            inside = False
+            break
+    if inside:
+        return 0.0
+
+    def to_box(l):
+        return math.hypot(max(abs(l[0]) - r[3], 0.0), max(abs(l[1]) - r[4], 0.0))
+
+    def point_segment(p, u, v):
+        dx, dz = v[0] - u[0], v[1] - u[1]
+        l2 = dx * dx + dz * dz
+        t = 0.0 if l2 == 0 else max(0.0, min(1.0, ((p[0] - u[0]) * dx + (p[1] - u[1]) * dz) / l2))
+        return math.hypot(p[0] - u[0] - dx * t, p[1] - u[1] - dz * t)
+
+    best = min(to_box(la), to_box(lb))
+    for sx in (-1, 1):
+        for sz in (-1, 1):
+            best = min(best, point_segment((sx * r[3], sz * r[4]), la, lb))
+    return best
+
+
 def obb_overlap(a, b):
     """Separating-axis test of two rectangles (x, z, yaw, half across, half along)."""
     def axes(r):
@@ -423,15 +667,36 @@ def obb_overlap(a, b):
 
 
 # ---- the thirty levels ---------------------------------------------------------------
+# Each level teaches or tests one skill, named in its title. Every level is a closed
+# lot: hedges, walls, kerbs, parked cars and bollards line an aisle from behind the start
+# to the bay's row, so the route is the only way (shortcut_problems proves no straight
+# drive beats it). The bay's margin for the smallest car shrinks from 0.8 m a side to
+# 0.3 m; the largest car still fits with room to spare.
 
-def slalom(r, lv, cones=3, angle=35, radius=7.0, offset=1.75):
-    """Weaves round `cones` cones, each standing inside a bulge of the route."""
+SMALLEST_CAR_WIDTH = 1.72
+MARGINS = {1: 0.80, 2: 0.78, 3: 0.76, 4: 0.72, 5: 0.70, 6: 0.68, 7: 0.66, 8: 0.64, 9: 0.62,
+           11: 0.58, 12: 0.56, 13: 0.54, 14: 0.52, 15: 0.50, 16: 0.48, 17: 0.46, 19: 0.44,
+           20: 0.42, 21: 0.40, 23: 0.38, 24: 0.30, 25: 0.36, 26: 0.34, 27: 0.34, 28: 0.32,
+           29: 0.40, 30: 0.30}
+
+
+def bay_width(level):
+    """The bay's width that leaves the smallest car the level's margin on each side."""
+    return round(SMALLEST_CAR_WIDTH + 2 * MARGINS[level], 2)
+
+
+def slalom(r, lv, cones=3, angle=35, radius=7.0, offset=1.75, gate=2.0):
+    """Weaves round `cones` cones, each standing inside a bulge of the route, with a gate
+    cone `gate` metres out on the other side of each apex so that no straight line
+    passes them all."""
     side = 1  # the first bulge is to the right
     turn = {1: r.right, -1: r.left}
     turn[side](angle, radius)
     for i in range(cones):
         turn[-side](angle, radius)  # straight again: the apex of the bulge
         lv.cone(r.s, -side * offset)
+        if gate:
+            lv.cone(r.s, side * gate)
         if i < cones - 1:
             turn[-side](angle, radius)
             side = -side
@@ -439,9 +704,9 @@ def slalom(r, lv, cones=3, angle=35, radius=7.0, offset=1.75):
 
 def level_1():
     r = Route(0, 0, 0).fwd(20).slow().fwd(10)
-    lv = Level("Straight in", r).park(2.7, 5.5)
-    lv.flank(1, 1, 2.9)
-    lv.end_wall()
+    lv = Level("Brake to stop", r).park(bay_width(1), 5.5)
+    left, right = lv.row(1, 1)
+    lv.outline([left, (-4.2, left[1]), (-4.2, -3.5), (4.2, -3.5), (4.2, right[1]), right])
     lv.coins_spread(3)
     lv.tutorial = {"hand": "throttle",
                    "text": "Hold Up (the gas pedal) to drive. Let go and the car rolls on: "
@@ -449,43 +714,49 @@ def level_1():
     return lv
 
 
-def level_2():
-    r = Route(0, 0, 0).fwd(14).left(90, 7).slow().fwd(9)
-    lv = Level("A left turn", r).park(2.7, 5.5)
-    lv.flank(1, 1, 2.9)
-    lv.end_wall()
+def turn_level(title, level, side, tutorial=None):
+    """One turn of 90 degrees to `side` (+1 right, -1 left) off the first aisle, then a
+    bay at the end of the second."""
+    r = Route(0, 0, 0).fwd(14)
+    (r.right if side > 0 else r.left)(90, 7)
+    r.slow().fwd(9)
+    lv = Level(title, r).park(bay_width(level), 5.5)
+    left, right = lv.row(1, 1)
+    inner, outer = (right, left) if side > 0 else (left, right)
+    x = 4.2 * side
+    lv.outline([inner, (x, inner[1]), (x, -3.5), (-x, -3.5), (-x, outer[1]), outer])
     lv.coins_spread(3)
-    lv.tutorial = {"hand": "steerLeft", "text": "Steer left round the corner, then park in the bay."}
+    lv.tutorial = tutorial
     return lv
+
+
+def level_2():
+    return turn_level("Steer left", 2, -1, {"hand": "steerLeft",
+                                            "text": "Steer left round the corner, then stop in the bay."})
 
 
 def level_3():
-    r = Route(0, 0, 0).fwd(14).right(90, 7).slow().fwd(9)
-    lv = Level("A right turn", r).park(2.7, 5.5)
-    lv.flank(1, 1, 2.9)
-    lv.end_wall()
-    lv.coins_spread(3)
-    lv.tutorial = {"hand": "steerRight", "text": "Steer right round the corner, then park in the bay."}
-    return lv
+    return turn_level("Steer right", 3, 1, {"hand": "steerRight",
+                                            "text": "Steer right round the corner, then stop in the bay."})
 
 
 def level_4():
     r = Route(0, 0, 0).fwd(8)
-    lv = Level("Cone slalom", r)
+    lv = Level("Weave the cones", r)
     slalom(r, lv, cones=3)
     r.fwd(6).slow().fwd(8)
-    lv.park(2.6, 5.2)
-    lv.flank(1, 1, 2.8)
-    lv.end_wall()
+    lv.park(bay_width(4), 5.2)
+    left, right = lv.row(1, 1)
+    lv.outline([left, (-2.95, left[1]), (-2.95, -3.5), (5.5, -3.5), (5.5, right[1]), right])
     lv.coins_spread(3)
     return lv
 
 
 def level_5():
     r = Route(0, 0, 0).fwd(14).right(90, 5.5).slow().fwd(6)
-    lv = Level("Between two cars", r).park(2.6, 5.2)
-    lv.flank(2, 2, 2.7)
-    lv.end_wall()
+    lv = Level("Between two parked cars", r).park(bay_width(5), 5.2)
+    left, right = lv.row(2, 2)
+    lv.outline([right, (3.5, right[1]), (3.5, -3.5), (-3.5, -3.5), (-3.5, left[1]), left])
     lv.coins_spread(3)
     return lv
 
@@ -496,43 +767,56 @@ def reverse_bay(r, side=1, radius=5.5, straight=3.0):
 
 
 def level_6():
-    r = Route(0, 0, 0).fwd(16)
-    reverse_bay(r, 1)
-    lv = Level("Reverse in", r).park(2.6, 5.2, reverse_in=True)
-    lv.flank(1, 1, 2.8)
-    lv.end_wall()
+    lv = reverse_level("Reverse in", 6, 16, 1, 1)
     lv.coins_spread(3, end_gap=14)
     return lv
 
 
 def level_7():
     r = Route(0, 0, 0).fwd(18).left(90, 5.5).slow().fwd(6)
-    lv = Level("Night lot", r).park(2.6, 5.2)
+    lv = Level("Park by lamplight", r).park(bay_width(7), 5.2)
     lv.night = True
-    lv.flank(2, 2, 2.7)
-    lv.end_wall()
-    lv.lamps_along(10, 4.2)
+    left, right = lv.row(2, 2)
+    lv.outline([left, (-3.5, left[1]), (-3.5, -3.5), (3.5, -3.5), (3.5, right[1]), right])
+    lv.lamps_along(10, 2.6)
     lv.coins_spread(3)
     return lv
 
 
 def level_8():
-    r = Route(0, 0, 0).fwd(20)
-    reverse_bay(r, -1)
-    lv = Level("Night reverse", r).park(2.6, 5.2, reverse_in=True)
-    lv.night = True
-    lv.flank(2, 2, 2.7)
-    lv.end_wall()
-    lv.lamps_along(10, 4.5, end_gap=4, sides=(1,))
+    lv = reverse_level("Reverse in the dark", 8, 20, -1, 2, night=True)
+    lv.lamps_along(10, 3.5, sides=(1,))
     lv.coins_spread(3, end_gap=16)
     return lv
 
 
+def angled_row(lv, left, right, aisle_x, gap=0.9):
+    """The bay's row of angled bays beside an aisle that runs along z: parked cars in the
+    bays either side (each as wide as the free one, square to the bays), a wall behind
+    the bays' ends and hedges across the row's two ends from the aisle's edge at
+    `aisle_x`. Returns the z of the row's south and north ends."""
+    w, l = lv.bay_size
+    fx, _ = fwd_vec(lv.bay_yaw)
+    rx, _ = right_vec(lv.bay_yaw)
+    lv.flank(left, right, w, shift=-w * rx / fx)
+    cars = [o["pos"] for o in lv.obstacles if o["kind"] == "parkedCar"][-(left + right):] + [lv.bay["pos"]]
+    side = 1 if fx > 0 else -1  # the row lies east (+1) or west of the aisle
+    bx = lv.bay_pos[0]
+    back_x = bx + fx * l / 2 + abs(rx) * w / 2 * side + gap * side
+    reach = 2.3  # a parked car's half extent along the aisle at 45 to 60 degrees
+    south = min(c[2] for c in cars) - reach - HEDGE_THICK / 2
+    north = max(c[2] for c in cars) + reach + HEDGE_THICK / 2
+    lv.solid_line(back_x, south - 0.5, back_x, north + 0.5, "wall", height=1.2)
+    lv.solid_line(aisle_x, south, back_x - 0.3 * side, south)
+    lv.solid_line(aisle_x, north, back_x - 0.3 * side, north)
+    return south, north
+
+
 def level_9():
     r = Route(0, 0, 0).fwd(16).right(45, 6).slow().fwd(6)
-    lv = Level("Angled bay", r).park(2.6, 5.2)
-    lv.flank(2, 2, 2.6, shift=-2.6)
-    lv.end_wall(length=8)
+    lv = Level("Into an angled bay", r).park(bay_width(9), 5.2)
+    south, north = angled_row(lv, 2, 2, 3.5)
+    lv.outline([(3.5, south), (3.5, -3.5), (-3.5, -3.5), (-3.5, north), (3.5, north)])
     lv.coins_spread(3)
     return lv
 
@@ -547,76 +831,138 @@ def parallel(r, side=1, radius=5.3, settle=0.6):
     r.slow().fwd(settle)
 
 
-def parallel_level(title, length, side, lead=14.0, settle=0.6):
+def parallel_level(title, length, side, lead=14.0, settle=0.6, depth=2.5):
+    """A street: a kerbside bay between two parked cars on `side`, a pavement with a
+    hedge behind the kerb, a hedge along the far side, closed at both ends."""
     r = Route(0, 0, 0).fwd(lead)
     parallel(r, side, settle=settle)
-    lv = Level(title, r).park(2.4, length, lines=("left", "right", "end", "entry"))
+    lv = Level(title, r).park(depth, length, lines=("left", "right", "end", "entry"))
     half = length / 2
     lv.car(*lv.bay_point(0, half + 0.3 + 2.1), lv.bay_yaw)
     lv.car(*lv.bay_point(0, -half - 0.3 - 2.1), lv.bay_yaw)
-    lv.kerbs_along(2, lead + 4, (PARALLEL_SHIFT + 1.45) * side)
+    kerb = (PARALLEL_SHIFT + depth / 2 + 0.2) * side
+    top = lv.bay_pos[2] + half + 0.3 + 4.2 + 3.0
+    lv.kerbs_along(-3, top + 3, kerb)
+    hedge = kerb + 1.2 * side
+    far = -3.2 * side
+    lv.outline([(hedge, -3.5), (hedge, top), (far, top), (far, -3.5), (hedge, -3.5)])
     return lv, r
 
 
 def level_10():
-    lv, r = parallel_level("Parallel parking", 7.8, 1, settle=1.1)
+    lv, r = parallel_level("Parallel parking", 7.8, 1, settle=1.1, depth=2.6)
     lv.coins_spread(3, end_gap=12)
     return lv
 
 
+def corridor(lv, s_end, left_corner, right_corner, half=3.5, right=None, start=-3.5):
+    """An aisle along the route from arc length `start` (behind the start it is closed
+    across) to s_end, `half` to its left and `right` (default the same) to its right,
+    joined to the row's corners."""
+    right = half if right is None else right
+    lefts = lv.side(start, s_end, -half)
+    rights = lv.side(start, s_end, right)
+    if start < 0:
+        lv.outline([left_corner] + lefts[::-1] + rights + [right_corner])
+    else:
+        lv.outline(lefts + [left_corner])
+        lv.outline(rights + [right_corner])
+
+
 def level_11():
     r = Route(0, 0, 0).fwd(8)
-    lv = Level("Ticket barrier", r)
+    lv = Level("Wait at the barrier", r)
     s = lv.barrier_here()
     r.fwd(14).left(90, 6).slow().fwd(6)
     lv.barrier_lane(s)
-    lv.park(2.6, 5.2)
-    lv.flank(1, 1, 2.8)
-    lv.end_wall()
+    lv.park(bay_width(11), 5.2)
+    left, right = lv.row(1, 1)
+    lv.outline([left, (-3.5, left[1]), (-3.5, -3.5), (3.5, -3.5), (3.5, right[1]), right])
     lv.coins_spread(3)
     return lv
 
 
 def level_12():
     r = Route(0, 0, 0).fwd(10).right(20, 12).fwd(6).left(20, 12).fwd(8).slow().fwd(6)
-    lv = Level("Narrow lane", r).park(2.6, 5.2)
-    lv.walls_along(0, r.s - 8, 1.85)
-    lv.walls_along(0, r.s - 8, -1.85)
-    lv.flank(1, 1, 2.8)
-    lv.end_wall()
+    lv = Level("Through the narrow lane", r).park(bay_width(12), 5.2)
+    s_end = r.s - 8
+    lv.edge(-3.5, s_end, 1.85, "wall")
+    lv.edge(-3.5, s_end, -1.85, "wall")
+    lv.cap(-3.5, 2.0, "wall")
+    left, right = lv.row(1, 1)
+    corridor(lv, r.s - 2.6, left, right, start=s_end)
     lv.coins_spread(3)
     return lv
 
 
 def level_13():
-    r = Route(0, 0, 0).fwd(10).left(90, 6).fwd(10).right(90, 6).fwd(8).right(60, 6).slow().fwd(6)
-    lv = Level("Two turns and a steep angle", r).park(2.6, 5.2)
-    lv.flank(2, 2, 2.6, shift=-1.5)
-    lv.end_wall(length=8)
+    r = Route(0, 0, 0).fwd(10).left(90, 6).fwd(10).right(90, 6).fwd(8)
+    s_turn = r.s
+    r.right(60, 6).slow().fwd(6)
+    lv = Level("Two turns and a steep angle", r).park(bay_width(13), 5.2)
+    aisle = r.at(s_turn)[0]
+    south, north = angled_row(lv, 2, 2, aisle + 3.5)
+    lefts = lv.side(-3.5, s_turn, -3.5) + [(aisle - 3.5, north + 0.45), (aisle + 3.5, north + 0.45)]
+    rights = [p for p in lv.side(-3.5, s_turn, 3.5) if p[1] < south] + [(aisle + 3.5, south)]
+    lv.outline(lefts[::-1] + rights)
     lv.coins_spread(3)
     return lv
 
 
+def reverse_level(title, level, lead, side, flanks, night=False, straight=3.0, near_x=2.0):
+    """Along the aisle past a bay on `side`, then back round into it."""
+    r = Route(0, 0, 0).fwd(lead)
+    reverse_bay(r, side, straight=straight)
+    lv = Level(title, r).park(bay_width(level), 5.2, reverse_in=True)
+    lv.night = night
+    left, right = lv.row(flanks, flanks)
+    # Seen from the aisle the row's right end is the nearer one (the bay faces away).
+    near, far = (right, left) if side > 0 else (left, right)
+    x = near_x * side
+    top = lead + 5
+    lv.outline([near, (x, near[1]), (x, -3.5), (-3.5 * side, -3.5), (-3.5 * side, top), (far[0], top), far])
+    return lv
+
+
 def level_14():
-    r = Route(0, 0, 0).fwd(18)
-    reverse_bay(r, 1, straight=6.0)
-    lv = Level("Pillar and car", r).park(2.5, 5.2, reverse_in=True)
-    lv.obstacles.append({"kind": "pillar", "pos": [rnd(v) for v in lv.bay_point(-1.75, -1.6)],
+    lv = reverse_level("Back in by the pillar", 14, 18, 1, 1, straight=4.0)
+    w, l = lv.bay_size
+    # A pillar at the entry corner on the right of the bay, as in a garage.
+    lv.obstacles.append({"kind": "pillar", "pos": [rnd(v) for v in lv.bay_point(w / 2 + 0.2, -l / 2 + 0.3)],
                          "yaw": rnd(lv.bay_yaw), "counts": True})
-    lv.car(*lv.bay_point(2.6, 0), lv.bay_yaw)
-    for k in range(3):
-        lv.obstacles.append({"kind": "pillar", "pos": [rnd(v) for v in lv.bay_point(-1.75 - 5.4 * (k + 1), -1.6)],
-                             "yaw": rnd(lv.bay_yaw), "counts": True})
-    lv.end_wall()
     lv.coins_spread(3, end_gap=14)
     return lv
 
 
+def u_turn(r, radius=5.6, swing=6.0):
+    """Veers left into a turning bulb, turns right round it and comes back on the same
+    line, heading the other way."""
+    # Left by a, right by 180 + 2a, left by a: the lateral steps cancel when
+    # swing (1 - cos a) * 2 = radius (1 + cos a) ... found by bisection.
+    lo, hi = 1.0, 89.0
+    for _ in range(60):
+        a = (lo + hi) / 2
+        ra = math.radians(a)
+        shift = -2 * swing * (1 - math.cos(ra)) + 2 * radius * math.cos(ra)
+        lo, hi = (a, hi) if shift > 0 else (lo, a)
+    r.left(a, swing).right(180 + 2 * a, radius).left(a, swing)
+    return r
+
+
 def level_15():
-    r = Route(0, 0, 0).fwd(22).right(180, 5.6).fwd(8).slow().left(90, 5.5).fwd(5)
-    lv = Level("Dead end turn", r).park(2.6, 5.2)
-    lv.flank(1, 1, 2.8)
-    lv.end_wall()
+    r = Route(0, 0, 0).fwd(24)
+    s_bulb = r.s
+    u_turn(r)
+    s_back = r.s
+    r.fwd(8).right(60, 6).slow().fwd(6)
+    lv = Level("U-turn at the dead end", r).park(bay_width(15), 5.2)
+    xs = [p[0] for p in r.path[:r.path.index(r.pose_at(s_back))]]
+    zs = [p[1] for p in r.path[:r.path.index(r.pose_at(s_back))]]
+    west, east, top = min(xs) - 3.2, max(xs) + 3.2, max(zs) + 3.2
+    south, north = angled_row(lv, 2, 2, -3.5)
+    # The lane is too narrow to turn in; the bulb at its end is not.
+    lv.outline([(-3.5, south), (-3.5, -3.5), (3.5, -3.5), (3.5, s_bulb - 2), (east, s_bulb + 1), (east, top),
+                (west, top), (west, s_bulb + 1), (-3.5, s_bulb - 2), (-3.5, north)])
     lv.coins_spread(3)
     return lv
 
@@ -624,13 +970,26 @@ def level_15():
 def level_16():
     r = Route(0, 0, 0).fwd(8).right(90, 6).fwd(6).left(90, 6).fwd(6).left(90, 6).fwd(4)
     r.right(90, 6).slow().fwd(8)
-    lv = Level("Cone maze", r)
+    lv = Level("Through the cone maze", r)
     lv.obstacle_lines("cone", 3, r.s - 9, 2.1, every=2.6)
-    lv.park(2.6, 5.2)
-    lv.flank(1, 1, 2.8)
-    lv.end_wall()
+    lv.park(bay_width(16), 5.2)
+    left, right = lv.row(1, 1)
+    corridor(lv, r.s - 2.6, left, right, half=3.3)
     lv.coins_spread(4)
     return lv
+
+
+def deck_parapets(lv, x0, z0, x1, z1, top, gaps=()):
+    """Plain walls round a deck's top edge, leaving `gaps` ((x from, x to) on its south
+    edge) where a ramp arrives."""
+    edges = [((x0, z1), (x1, z1)), ((x1, z1), (x1, z0)), ((x0, z0), (x0, z1))]
+    x = x0
+    for a, b in sorted(gaps):
+        edges.append(((x, z0), (a, z0)))
+        x = b
+    edges.append(((x, z0), (x1, z0)))
+    for (ax, az), (bx, bz) in edges:
+        lv.solid_line(ax, az, bx, bz, "plain", y=top)
 
 
 def level_17():
@@ -639,22 +998,23 @@ def level_17():
     r.climb(12, 1.6)
     s1 = r.s
     r.fwd(6).right(90, 6).slow().fwd(6)
-    lv = Level("Up to the deck", r)
+    lv = Level("Up the ramp", r)
     lv.ramp_up(s0, s1)
-    lv.park(2.6, 5.2)
+    lv.park(bay_width(17), 5.2)
     # The deck starts at the ramp's top edge and runs on past the bay.
     top_x, top_z, _, _ = r.at(s1)
     bx, _, bz = lv.bay_point(0, 0)
     x0, x1, z1 = top_x - 4, bx + 7, bz + 7
     lv.deck((x0 + x1) / 2, (top_z + z1) / 2, 0, x1 - x0, z1 - top_z, 1.6)
-    lv.flank(1, 1, 2.8)
-    lv.end_wall()
+    deck_parapets(lv, x0, top_z, x1, z1, 1.6, gaps=[(top_x - 2.4, top_x + 2.4)])
+    lv.row(1, 1)
+    lv.outline([(-2.6, s0), (-3.5, s0), (-3.5, -3.5), (3.5, -3.5), (3.5, s0), (2.6, s0)])
     lv.coins_spread(3)
     return lv
 
 
 def level_18():
-    lv, r = parallel_level("Tighter parallel", 7.4, 1, settle=1.2)
+    lv, r = parallel_level("Parallel, tighter", 7.4, 1, settle=1.2, depth=2.5)
     lv.coins_spread(3, end_gap=12)
     return lv
 
@@ -668,9 +1028,14 @@ def level_19():
     r.fwd(12)
     reverse_bay(r, 1)
     lv.barrier_lane(s)
-    lv.park(2.6, 5.2, reverse_in=True)
-    lv.flank(1, 1, 2.8)
-    lv.end_wall()
+    lv.park(bay_width(19), 5.2, reverse_in=True)
+    left, right = lv.row(1, 1)
+    # The slalom's lane, wide only beside the bay; the barrier's island closes its right.
+    top = r.pose_at(r.marks.get("stop", r.s))[1]
+    stop_z = max(p[1] for p in r.path) + 5
+    arm_z = lv.barriers[0]["pos"][2]
+    lv.outline([right, (5.5, right[1]), (5.5, -3.5), (-2.95, -3.5), (-2.95, stop_z), (left[0], stop_z), left])
+    lv.solid_line(2.8, arm_z + 1.5, 5.5, arm_z + 1.5)
     lv.coins_spread(3, end_gap=14)
     return lv
 
@@ -678,30 +1043,32 @@ def level_19():
 def level_20():
     r = Route(0, 0, 0).fwd(6).right(45, 7).fwd(4).left(90, 7).fwd(4).right(90, 7).fwd(4)
     r.left(45, 7).fwd(4).slow().fwd(6)
-    lv = Level("Zig-zag", r).park(2.6, 5.2)
-    lv.walls_along(0, r.s - 9, 2.3, piece=2.5)
-    lv.walls_along(0, r.s - 9, -2.3, piece=2.5)
-    lv.flank(1, 1, 2.8)
-    lv.end_wall()
+    lv = Level("Zig-zag between walls", r).park(bay_width(20), 5.2)
+    s_end = r.s - 9
+    lv.edge(-3.5, s_end, 2.3, "wall", piece=2.5)
+    lv.edge(-3.5, s_end, -2.3, "wall", piece=2.5)
+    lv.cap(-3.5, 2.45, "wall")
+    left, right = lv.row(1, 1)
+    corridor(lv, r.s - 2.6, left, right, start=s_end)
     lv.coins_spread(4)
     return lv
 
 
 def level_21():
     r = Route(0, 0, 0).fwd(16).left(90, 6).fwd(4).right(90, 5.5).slow().fwd(6)
-    lv = Level("Blind corner", r).park(2.6, 5.2)
+    lv = Level("Round the blind corner", r).park(bay_width(21), 5.2)
     # A building inside the corner hides the bay until the car is round it.
     lv.props.append(dict(kind="building", **box((-9, 0, 12), 0, (10, 7, 12))))
     # Bollards guard the outside of the corner.
     lv.obstacle_lines("bollard", 15, 26, 2.3, every=2.2, sides=(1,))
-    lv.flank(2, 2, 2.7)
-    lv.end_wall()
+    left, right = lv.row(2, 2)
+    corridor(lv, r.s - 2.6, left, right)
     lv.coins_spread(3)
     return lv
 
 
 def level_22():
-    lv, r = parallel_level("Reverse parallel on the left", 7.4, -1, lead=18, settle=1.2)
+    lv, r = parallel_level("Parallel on the left", 7.4, -1, lead=18, settle=1.2, depth=2.45)
     lv.coins_spread(3, end_gap=12)
     return lv
 
@@ -709,23 +1076,25 @@ def level_22():
 def level_23():
     r = Route(0, 0, 0).fwd(20).right(90, 7).fwd(20).right(90, 7).fwd(20).left(90, 7).fwd(14)
     r.slow().left(90, 6).fwd(6)
-    lv = Level("The long way round", r).park(2.6, 5.2)
+    lv = Level("The long way round", r).park(bay_width(23), 5.2)
     # Bollards line both sides of the second and third straights.
     for s0 in (34, 65):
         lv.obstacle_lines("bollard", s0, s0 + 13, 2.2)
-    lv.flank(2, 2, 2.7)
-    lv.end_wall()
+    left, right = lv.row(2, 2)
+    corridor(lv, r.s - 2.6, left, right)
     lv.coins_spread(8)
     return lv
 
 
 def level_24():
-    r = Route(0, 0, 0).fwd(10).left(90, 6).fwd(8).right(90, 5.5).slow().fwd(6)
-    lv = Level("Tight fit", r).park(2.4, 5.0)
+    # A long straight after the last turn: the car must be square before its nose
+    # reaches the cars either side.
+    r = Route(0, 0, 0).fwd(10).left(90, 6).fwd(8).right(90, 5.5).slow().fwd(9)
+    lv = Level("A tight fit", r).park(bay_width(24), 5.0)
     # Bollards line the short lane between the two turns.
     lv.obstacle_lines("bollard", 21, 26, 2.1, every=2.5)
-    lv.flank(3, 3, 2.4)
-    lv.end_wall()
+    left, right = lv.row(3, 3)
+    corridor(lv, r.s - 2.5, left, right)
     lv.coins_spread(3)
     return lv
 
@@ -743,39 +1112,47 @@ def level_25():
     r.fwd(8).left(90, 6).slow().fwd(6)
     lv.barrier_lane(s_a)
     lv.ramp_up(s0, s1)
-    lv.park(2.6, 5.2)
+    lv.park(bay_width(25), 5.2)
     x, z, _, _ = r.at(s_b + 6)
-    lv.deck(x - 3, z + 3, 0, 22, 26, 1.6)
+    top_x, top_z, _, _ = r.at(s1)
+    lv.deck(x - 4.5, z + 3, 0, 25, 26, 1.6)
+    deck_parapets(lv, x - 17, top_z, x + 8, top_z + 26, 1.6, gaps=[(top_x - 2.4, top_x + 2.4)])
     for lat in (-(3.5 / 2 + 0.9), 3.5 / 2 + 0.9):
         lv.walls_along(s_b - 3, s_b + 6, lat, piece=9)
     for w in lv.walls[-2:]:
         w["pos"][1] = 1.6
-    lv.flank(1, 1, 2.8)
-    lv.end_wall()
+    lv.row(1, 1)
+    lv.outline([(-2.6, s0), (-3.5, s0), (-3.5, -3.5), (3.5, -3.5), (3.5, s0), (2.6, s0)])
     lv.coins_spread(3)
     return lv
 
 
 def level_26():
     r = Route(0, 0, 0).fwd(24)
-    reverse_bay(r, 1, straight=5.0)
-    lv = Level("Full lot", r).park(2.5, 5.0, reverse_in=True)
-    lv.flank(4, 4, 2.5)
-    # The row across the aisle.
+    reverse_bay(r, 1, straight=6.0)
+    lv = Level("One free bay, reverse in", r).park(bay_width(26), 5.2, reverse_in=True)
+    w, _ = lv.bay_size
+    left, right = lv.row(4, 4)
+    near, far = right, left  # the row's south end comes first along the aisle
+    # The row across the aisle, noses to it, a hedge behind it.
+    across_x = -3.5 - 2.1
     for k in range(-4, 5):
-        lv.car(*lv.bay_point(2.5 * k, -2.5 - 7.4 - 2.3 - 3.0), lv.bay_yaw + 180)
-    lv.end_wall(length=24)
+        lv.car(*lv.bay_point(w * k, across_x - lv.bay_pos[0]), lv.bay_yaw + 180)
+    west = across_x - 2.1 - 0.9
+    top = 24 + 5
+    lv.outline([near, (2.0, near[1]), (2.0, -3.5), (west, -3.5), (west, top), (far[0], top), far])
     lv.coins_spread(3, end_gap=16)
     return lv
 
 
 def level_27():
-    r = Route(0, 0, 0).fwd(18).stop().back_turn(-45, 5.5).back(3.5)
-    lv = Level("Angled, in reverse", r).park(2.6, 5.2, reverse_in=True)
-    # The lane ends at a road barrier a few metres past the stop.
-    lv.obstacle("barrier", 18, 0, 4.6)
-    lv.flank(2, 2, 2.6, shift=2.6)
-    lv.end_wall(length=8)
+    # The bays beside it stand staggered towards the aisle, so the car backs in square
+    # from well out in the aisle.
+    r = Route(0, 0, 0).fwd(18).stop().back_turn(-45, 5.5).back(8.0)
+    lv = Level("Back into an angled bay", r).park(bay_width(27), 5.2, reverse_in=True)
+    south, north = angled_row(lv, 2, 2, 3.5)
+    top = max(18 + 5, north + 1)
+    lv.outline([(3.5, south), (3.5, -3.5), (-3.5, -3.5), (-3.5, top), (3.5, top), (3.5, north)])
     lv.coins_spread(3, end_gap=12)
     return lv
 
@@ -783,16 +1160,13 @@ def level_27():
 def level_28():
     r = Route(0, 0, 0).fwd(8).right(60, 7).fwd(4).left(120, 7).fwd(4).right(60, 7).fwd(6)
     r.slow().right(90, 6).fwd(6)
-    lv = Level("Parked car maze", r)
-    for s, side, yaw in ((6, 1, 0), (6, -1, 0), (14, -1, 90), (20, 1, 0), (26, -1, 30),
-                         (30, 1, 90), (36, -1, 0)):
+    lv = Level("Through the parked cars", r)
+    for s, side in ((6, 1), (6, -1), (14, -1), (20, 1), (26, -1), (30, 1), (36, -1)):
         if s < r.s - 8:
-            r_yaw = math.radians(yaw)
-            across = 2.1 * abs(math.sin(r_yaw)) + 0.9 * abs(math.cos(r_yaw))
-            lv.obstacle("parkedCar", s, side * (1.75 + across), 0, yaw)
-    lv.park(2.6, 5.2)
-    lv.flank(1, 1, 2.8)
-    lv.end_wall()
+            lv.obstacle("parkedCar", s, side * 2.65, 0, 0)
+    lv.park(bay_width(28), 5.2)
+    left, right = lv.row(1, 1)
+    corridor(lv, r.s - 2.6, left, right, half=4.4)
     lv.coins_spread(4)
     return lv
 
@@ -806,23 +1180,58 @@ def lane_after_turn(lv, s0, s1, outside, half_width=1.8, mouth=3.0, outer_later=
     lv.walls_along(s0 + mouth + outer_later, s1, outside * half_width)
 
 
+def lateral_shift(r, s0, s1):
+    """How far the route at arc length s1 lies to the right of where it was at s0."""
+    x0, z0, yaw, _ = r.at(s0)
+    x1, z1, _, _ = r.at(s1)
+    rx, rz = right_vec(yaw)
+    return (x1 - x0) * rx + (z1 - z0) * rz
+
+
+def slalom_lane(lv, s0, s1, shift, left=2.95, right=5.5):
+    """Straight edges beside a slalom from arc length s0 to s1 that shifts the route
+    `shift` metres to its right: `left` out to the left of the line the route enters on,
+    `right` out to its right. Returns their four ends: left at s0, left at s1, right at
+    s0, right at s1."""
+    a, b = lv.r.at(s0, -left)[:2], lv.r.at(s1, -left - shift)[:2]
+    c, d = lv.r.at(s0, right)[:2], lv.r.at(s1, right - shift)[:2]
+    lv.solid_line(*a, *b)
+    lv.solid_line(*c, *d)
+    return a, b, c, d
+
+
 def level_29():
     r = Route(0, 0, 0).fwd(6)
     lv = Level("Everything at once", r)
     s = lv.barrier_here()
     r.fwd(10)
+    s_slalom = r.s
     slalom(r, lv, cones=3)
-    r.fwd(6).left(90, 6)
+    s_slalom_end = r.s
+    r.fwd(6)
+    s_turn = r.s
+    r.left(90, 6)
     s_lane = r.s
     r.fwd(12)
     s_lane_end = r.s
-    r.fwd(8)
+    r.fwd(14)
+    s_stop = r.s
     reverse_bay(r, 1)
     lv.barrier_lane(s)
     lane_after_turn(lv, s_lane, s_lane_end, outside=1)
-    lv.park(2.5, 5.1, reverse_in=True)
-    lv.flank(2, 2, 2.6)
-    lv.end_wall()
+    lv.park(bay_width(29), 5.2, reverse_in=True)
+    left, right = lv.row(2, 2)  # the bay faces north: left is its west end
+    shift = lateral_shift(r, s_slalom, s_slalom_end)
+    a, b, c, d = slalom_lane(lv, s_slalom, s_slalom_end, shift)
+    x_cap = r.at(s_stop)[0] - 5
+    south = lv.side_beyond(s_slalom_end, s_stop, -3.5, 5)
+    north = lv.side(s_slalom_end, s_lane_end + 1, 3.5)
+    aisle_north = north[-1][1]
+    lv.outline([(a[0], -3.5), a])
+    lv.outline([(c[0], -3.5), c])
+    lv.outline([(a[0], -3.5), (c[0], -3.5)])
+    lv.outline([b] + south + [(x_cap, south[-1][1]), (x_cap, left[1]), left])
+    lv.outline([d] + north + [(right[0], aisle_north), right])
     lv.coins_spread(5, end_gap=14)
     return lv
 
@@ -834,15 +1243,26 @@ def level_30():
     s_lane_end = r.s
     r.left(90, 6).fwd(10).left(90, 6).fwd(12)
     lv = Level("The final", r)
-    # The road straight on at the first turn is closed.
-    lv.obstacle("barrier", 12, -0.5, 8.0)
+    s_slalom = r.s
     slalom(r, lv, cones=3)
+    s_slalom_end = r.s
     r.fwd(14)
+    s_stop = r.s
     reverse_bay(r, -1, straight=6.0)
     lane_after_turn(lv, s_lane, s_lane_end, outside=-1)
-    lv.park(2.45, 5.0, reverse_in=True)
-    lv.flank(3, 3, 2.45)
-    lv.end_wall()
+    lv.park(bay_width(30), 5.0, reverse_in=True)
+    left, right = lv.row(3, 3)  # the bay faces south: left is its east end
+    shift = lateral_shift(r, s_slalom, s_slalom_end)
+    a, b, c, d = slalom_lane(lv, s_slalom, s_slalom_end, shift)
+    x_cap = r.at(s_stop)[0] - 5
+    first = lv.side(-3.5, s_slalom, -3.5)
+    second = lv.side(-3.5, s_slalom, 3.5)
+    lv.outline(first[::-1] + second)  # closed behind the start
+    lv.outline(first[-1:] + [a])
+    lv.outline(second[-1:] + [c])
+    north = lv.side_beyond(s_slalom_end, s_stop, 3.5, 5)
+    lv.outline([d] + north + [(x_cap, north[-1][1]), (x_cap, right[1]), right])
+    lv.outline([b, (left[0], b[1]), left])
     lv.coins_spread(6, end_gap=16)
     return lv
 
@@ -856,7 +1276,8 @@ def main():
     for i, make in enumerate(LEVELS, start=1):
         lv = make()
         lv.finish()
-        problems = lv.sweep_problems() + lv.trigger_problems()
+        problems = (lv.sweep_problems() + lv.loader_problems() + lv.trigger_problems()
+                    + lv.shortcut_problems())
         if problems:
             failed += 1
             print("level %d: %s" % (i, "; ".join(problems)))

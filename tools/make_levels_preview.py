@@ -5,7 +5,8 @@ Usage: python3 tools/make_levels_preview.py content/levels/classic/04.json out.p
        python3 tools/make_levels_preview.py content/levels/city/05.json out.png [--all]
        python3 tools/make_levels_preview.py content/levels/city/town.json out.png
 Grey ground, dark walls, red side-wall zones' walls, orange cones, blue parked cars,
-green bay, yellow park trigger, white route (magenta where reversing), gold coins.
+green bay with a white line towards the nose of a car parked as it asks, dark green
+hedges, white route (magenta where reversing), gold coins.
 A City level (it has no ground of its own) is drawn on its town (town.json beside it),
 cropped to the route unless --all: light pavements, brown buildings, green hedges and
 lawns, pale markings, cyan checkpoints with their respawn pose, pink passengers and their
@@ -103,9 +104,13 @@ def draw_level(cv, d):
         cv.rect(dk["pos"], dk["yaw"], dk["size"][0] / 2, dk["size"][2] / 2, [120, 120, 130])
     b = d["bay"]
     cv.rect(b["pos"], b["yaw"], b["size"][0] / 2, b["size"][1] / 2, [40, 160, 60])
+    # Which way a parked car faces: a line from the bay's middle to its nose.
+    heading = math.radians(b["yaw"] + (180 if b.get("facing") == "reverseIn" else 0))
+    cv.line((b["pos"][0], b["pos"][2]), (b["pos"][0] + 2 * math.sin(heading), b["pos"][2] + 2 * math.cos(heading)),
+            [255, 255, 255])
     for p in d.get("props", []):
         c = {"tree": [30, 110, 30], "kerb": [200, 200, 200], "lamp": [255, 255, 150],
-             "building": [150, 110, 90]}[p["kind"]]
+             "building": [150, 110, 90], "hedge": [50, 120, 50]}[p["kind"]]
         cv.rect(p["pos"], p["yaw"], p["size"][0] / 2, p["size"][2] / 2, c)
     for wl in d.get("walls", []):
         cv.rect(wl["pos"], wl["yaw"], wl["size"][0] / 2, wl["size"][2] / 2,

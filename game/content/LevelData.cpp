@@ -155,13 +155,14 @@ Vec3 propSize(PropKind k) {
         case PropKind::kerb: return {0.3f, 0.15f, 2.0f};
         case PropKind::lamp: return {0.3f, 5.0f, 0.3f};
         case PropKind::building: return {10, 8, 10};
+        case PropKind::hedge: return {0.9f, 1.2f, 3.0f};
     }
     return {};
 }
 
 Prop prop(JsonReader r) {
     Prop p;
-    p.kind = static_cast<PropKind>(r.choice("kind", {"tree", "kerb", "lamp", "building"}));
+    p.kind = static_cast<PropKind>(r.choice("kind", {"tree", "kerb", "lamp", "building", "hedge"}));
     p.box = box(r, propSize(p.kind));
     r.finish();
     return p;

@@ -88,11 +88,11 @@ struct Zone {
     Box box;
 };
 
-enum class PropKind { tree, kerb, lamp, building };
+enum class PropKind { tree, kerb, lamp, building, hedge };
 
 struct Prop {
     PropKind kind = PropKind::tree;
-    Box box;  // size defaults by kind; lamps are lit on night levels
+    Box box;  // size defaults by kind; lamps are lit on night levels; hedges line lanes
 };
 
 // A driving surface from the centre of its bottom edge to the centre of its top edge.

@@ -170,6 +170,12 @@ void buildProps(Object& root, const content::LevelData& level, const ScenePalett
             case content::PropKind::building:
                 buildBuilding(boxObject(root, "Building" + n, prop.box), prop.box, static_cast<int>(i), palette);
                 break;
+            case content::PropKind::hedge: {
+                Object& o = boxObject(root, "Hedge" + n, prop.box);
+                draw(o, {MeshKind::Box, prop.box.size}, palette.hedge);
+                solid(o, prop.box.size);
+                break;
+            }
         }
     }
 }

@@ -50,6 +50,7 @@ ScenePalette ScenePalette::make() {
     p.barrierPost = makeMaterial("barrier_post", {0.85f, 0.15f, 0.1f, 1});
     p.trunk = makeMaterial("trunk", {0.42f, 0.3f, 0.18f, 1});
     p.leaves = makeMaterial("leaves", {0.2f, 0.5f, 0.2f, 1});
+    p.hedge = textured("hedge", {0.32f, 0.52f, 0.26f, 1}, "grass", {1, 1});
     p.lampPost = makeMaterial("lamp_post", {0.3f, 0.32f, 0.35f, 1});
     p.lampOff = makeMaterial("lamp_off", {0.85f, 0.85f, 0.8f, 1});
     p.lampLit = glowing("lamp_lit", {1.0f, 0.9f, 0.65f, 1}, 1.0f);

@@ -10,7 +10,7 @@ struct ScenePalette {
     // A hit obstacle blinks red, or white where its own paint is near red.
     engine::MaterialRef hitBlink, hitBlinkWhite;
     engine::MaterialRef barrierArm, barrierPost;
-    engine::MaterialRef trunk, leaves, lampPost, lampOff, lampLit, building, windows;
+    engine::MaterialRef trunk, leaves, hedge, lampPost, lampOff, lampLit, building, windows;
     engine::MaterialRef coin, parkedSign;
     engine::MaterialRef daySky, nightSky;
 
