@@ -161,6 +161,12 @@ class Level:
                     "facing": "reverseIn" if reverse_in else "noseIn"}
         return self
 
+    def shift_bay(self, lateral):
+        """Moves the bay `lateral` metres to its right."""
+        x, y, z = self.bay_point(lateral, 0)
+        self.bay_pos = (x, y, z)
+        self.bay["pos"] = [rnd(x), rnd(y), rnd(z)]
+
     def bay_point(self, lateral, along):
         """A point in the bay's frame (lateral to the right of a car parked nose-in)."""
         x, y, z = self.bay_pos
@@ -317,8 +323,8 @@ class Level:
         walls = [t for t in self.other_triggers() if t[0] == "sideWall"]
         for s, angle in self.r.turns:
             s_zone = max(0.5, s - before)
-            if abs(angle) < 60 or self.first_turn_after(s_zone) * angle < 0:
-                continue  # a turn the other way comes first (a U-turn's veer): no arrow
+            if abs(angle) < 60 or self.first_turn_after(s_zone) * angle <= 0:
+                continue  # a turn the other way, or none of 45 degrees, comes first (round a U-turn)
             x, z, h, y = self.r.at(s_zone)
             if any(p[4] < s_zone - 3 and obb_overlap((p[0], p[1], h, width / 2 + 0.5, 1.5), (x, z, h, 0.01, 0.01))
                    for p in self.r.path):
@@ -821,7 +827,8 @@ def level_9():
     return lv
 
 
-PARALLEL_SHIFT = 2.5  # lane centre to bay centre
+PARALLEL_SHIFT = 2.5  # lane centre to the route's end
+PARALLEL_DEEPER = 0.15  # the route's end to the bay's centre, towards the kerb
 
 
 def parallel(r, side=1, radius=5.3, settle=0.6):
@@ -837,10 +844,13 @@ def parallel_level(title, length, side, lead=14.0, settle=0.6, depth=2.5):
     r = Route(0, 0, 0).fwd(lead)
     parallel(r, side, settle=settle)
     lv = Level(title, r).park(depth, length, lines=("left", "right", "end", "entry"))
+    # A car backed in on the S stands a little deeper than the route's end: the bay
+    # (and all round it) sits that much nearer the kerb.
+    lv.shift_bay(PARALLEL_DEEPER * side)
     half = length / 2
     lv.car(*lv.bay_point(0, half + 0.3 + 2.1), lv.bay_yaw)
     lv.car(*lv.bay_point(0, -half - 0.3 - 2.1), lv.bay_yaw)
-    kerb = (PARALLEL_SHIFT + depth / 2 + 0.2) * side
+    kerb = (PARALLEL_SHIFT + PARALLEL_DEEPER + depth / 2 + 0.2) * side
     top = lv.bay_pos[2] + half + 0.3 + 4.2 + 3.0
     lv.kerbs_along(-3, top + 3, kerb)
     hedge = kerb + 1.2 * side
@@ -850,7 +860,7 @@ def parallel_level(title, length, side, lead=14.0, settle=0.6, depth=2.5):
 
 
 def level_10():
-    lv, r = parallel_level("Parallel parking", 7.8, 1, settle=1.1, depth=2.6)
+    lv, r = parallel_level("Parallel parking", 7.8, 1, settle=1.6, depth=2.6)
     lv.coins_spread(3, end_gap=12)
     return lv
 
@@ -934,34 +944,40 @@ def level_14():
     return lv
 
 
-def u_turn(r, radius=5.6, swing=6.0):
-    """Veers left into a turning bulb, turns right round it and comes back on the same
-    line, heading the other way."""
-    # Left by a, right by 180 + 2a, left by a: the lateral steps cancel when
-    # swing (1 - cos a) * 2 = radius (1 + cos a) ... found by bisection.
-    lo, hi = 1.0, 89.0
-    for _ in range(60):
+def u_turn(r, radius=5.6, swing=6.0, gap=2.0, back_offset=0.0):
+    """Veers left into a turning bulb, turns right round it and comes back heading the
+    other way on a line `back_offset` to the right of the way in, with `gap` metres
+    straight between the bends so the steering can unwind."""
+    def lateral(a):
+        t = Route(0, 0, 0).left(a, swing).fwd(gap).right(180 + 2 * a, radius).fwd(gap).left(a, swing)
+        return t.x - back_offset
+    lo, hi = 1.0, 89.0  # the veer that brings the car onto its line back
+    for _ in range(40):
         a = (lo + hi) / 2
-        ra = math.radians(a)
-        shift = -2 * swing * (1 - math.cos(ra)) + 2 * radius * math.cos(ra)
-        lo, hi = (a, hi) if shift > 0 else (lo, a)
-    r.left(a, swing).right(180 + 2 * a, radius).left(a, swing)
+        lo, hi = (a, hi) if lateral(a) > 0 else (lo, a)
+    r.left(a, swing).fwd(gap).right(180 + 2 * a, radius).fwd(gap).left(a, swing)
     return r
 
 
+U_TURN_OFFSET = 2.4  # the way back lies this far east of the way in
+
+
 def level_15():
-    r = Route(0, 0, 0).fwd(24)
+    r = Route(0, 0, 0).fwd(28)
     s_bulb = r.s
-    u_turn(r)
+    # Back on a line of its own beside the way in, so the way back is never mistaken
+    # for the way there.
+    u_turn(r, radius=7.0, swing=7.0, back_offset=U_TURN_OFFSET)
     s_back = r.s
-    r.fwd(8).right(60, 6).slow().fwd(6)
+    r.fwd(12).right(60, 7).slow().fwd(6)
     lv = Level("U-turn at the dead end", r).park(bay_width(15), 5.2)
     xs = [p[0] for p in r.path[:r.path.index(r.pose_at(s_back))]]
     zs = [p[1] for p in r.path[:r.path.index(r.pose_at(s_back))]]
     west, east, top = min(xs) - 3.2, max(xs) + 3.2, max(zs) + 3.2
     south, north = angled_row(lv, 2, 2, -3.5)
     # The lane is too narrow to turn in; the bulb at its end is not.
-    lv.outline([(-3.5, south), (-3.5, -3.5), (3.5, -3.5), (3.5, s_bulb - 2), (east, s_bulb + 1), (east, top),
+    x_east = 3.5 + U_TURN_OFFSET
+    lv.outline([(-3.5, south), (-3.5, -3.5), (x_east, -3.5), (x_east, s_bulb - 2), (east, s_bulb + 1), (east, top),
                 (west, top), (west, s_bulb + 1), (-3.5, s_bulb - 2), (-3.5, north)])
     lv.coins_spread(3)
     return lv
@@ -1014,7 +1030,7 @@ def level_17():
 
 
 def level_18():
-    lv, r = parallel_level("Parallel, tighter", 7.4, 1, settle=1.2, depth=2.5)
+    lv, r = parallel_level("Parallel, tighter", 7.6, 1, settle=1.6, depth=2.5)
     lv.coins_spread(3, end_gap=12)
     return lv
 
@@ -1068,7 +1084,7 @@ def level_21():
 
 
 def level_22():
-    lv, r = parallel_level("Parallel on the left", 7.4, -1, lead=18, settle=1.2, depth=2.45)
+    lv, r = parallel_level("Parallel on the left", 7.6, -1, lead=18, settle=1.5, depth=2.5)
     lv.coins_spread(3, end_gap=12)
     return lv
 

@@ -8,6 +8,7 @@
 #include "game/content/LevelFields.h"
 #include "game/content/LevelValidation.h"
 #include "game/content/ParkRule.h"
+#include "game/content/ShortcutCheck.h"
 
 namespace content {
 
@@ -294,6 +295,7 @@ LevelData parseLevel(const std::string& text, const std::string& file, const Car
 LevelData loadLevel(const std::string& file, const CarEnvelope& car) {
     LevelData level = parseLevel(readTextFile(file), file, car);
     validateLevel(level, car);
+    checkNoShortcut(level, car);
     return level;
 }
 

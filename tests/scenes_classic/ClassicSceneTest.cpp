@@ -136,6 +136,91 @@ TEST_F(ClassicSceneTest, TheBayCountsACarWhollyInsideItsLinesFacingAsAskedAndAtR
     EXPECT_EQ(again.phase(), DrivingRun::Phase::Parking) << zone->getComponent<ParkingBayWatcher>()->stillFor();
 }
 
+// Every level, by the skill it names: a straight drive on the throttle alone from the start
+// toward the bay ends in a hedge, a wall, a parked car or a failed run, never parked;
+// a car in the bay still moving wins nothing; a reverse level refuses a nose-in car;
+// the car parked as the level asks, at rest, wins.
+TEST_F(ClassicSceneTest, EachLevelIsWonOnlyByParkingAsItAsksNeverByAStraightDrive) {
+    struct Case {
+        int level;
+        const char* skill;
+        bool reverseIn;
+    } cases[] = {
+        {1, "brake to stop", false},       {2, "steer left", false},           {3, "steer right", false},
+        {4, "slalom", false},              {5, "between cars", false},         {6, "reverse in", true},
+        {7, "night", false},               {8, "night reverse", true},         {9, "angled bay", false},
+        {10, "parallel", false},           {11, "ticket barrier", false},      {12, "narrow lane", false},
+        {13, "two turns, 60 degrees", false}, {14, "pillar, reverse", true},   {15, "U-turn", false},
+        {16, "cone maze", false},          {17, "ramp", false},                {18, "parallel, tighter", false},
+        {19, "barrier, slalom, reverse", true}, {20, "zig-zag", false},        {21, "blind corner", false},
+        {22, "parallel on the left", false}, {23, "long way round", false},    {24, "tight fit", false},
+        {25, "two barriers, ramp", false}, {26, "full lot, reverse", true},    {27, "angled, reverse", true},
+        {28, "parked-car maze", false},    {29, "everything", true},           {30, "the final", true},
+    };
+    auto& input = engine().input();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.level) + " " + c.skill);
+        const int index = c.level - 1;
+        TearDown();
+        SetUp();
+        auto* m = &load(index);
+        auto& car = *m->cars[0]->getComponent<engine::CarController>();
+        const CarFootprint footprint = footprintOf(car);
+        Object* zone = m->levels[index]->find("ParkZone");
+        ASSERT_NE(zone, nullptr);
+        const Vec3 centre = zone->transform().position();
+        const float bayYaw = zone->transform().rotation().yaw() / engine::kDegToRad;
+        auto put = [&](Vec3 at, float yawDegrees, float kmh) {
+            const Quat turn = Quat::yawDegrees(yawDegrees);
+            m->cars[0]->transform().setPose(at - turn.rotate(footprint.centre) + Vec3{0, 0.3f, 0}, turn);
+            car.setCurrentSpeed(kmh);
+        };
+        auto parked = [&] { return m->phase() == DrivingRun::Phase::Parking || m->phase() == DrivingRun::Phase::Won; };
+        click(m->startKillEngineBtn);
+        advance(1.2);
+        // The zone's yaw is the nose-in heading; a reverse bay is parked facing out.
+        const float asked = bayYaw + (c.reverseIn ? 180.0f : 0.0f);
+        if (c.reverseIn) {
+            put(centre, bayYaw, 0);
+            advance(1);
+            EXPECT_FALSE(parked()) << "a nose-in car parks in a reverse bay";
+        }
+        // Rolling out of the bay at 15 km/h, towards the aisle: nothing opens.
+        put(centre, asked, c.reverseIn ? 15.0f : -15.0f);
+        for (int i = 0; i < 15; ++i) {
+            frames(1);
+            EXPECT_FALSE(zone->getComponent<engine::BoxCollider>()->enabled()) << "frame " << i;
+        }
+        put(centre, asked, 0);
+        advance(1);
+        EXPECT_TRUE(parked()) << "parked as asked and at rest";
+
+        // Fresh run: the car at its start, turned to the bay, on the throttle alone.
+        TearDown();
+        SetUp();
+        m = &load(index);
+        click(m->startKillEngineBtn);
+        advance(1.2);
+        Object* player = m->cars[0];
+        const Vec3 start = player->transform().position();
+        const Vec3 to = m->levels[index]->find("ParkZone")->transform().position() - start;
+        player->transform().setPose(start, Quat::yawDegrees(std::atan2(to.x, to.z) / engine::kDegToRad));
+        auto& driven = *player->getComponent<engine::CarController>();
+        input.setAxis("Vertical", 1);
+        // Until the run ends or the car has come to a halt against something.
+        for (int i = 0; i < 60 * 10 && m->phase() == DrivingRun::Phase::Driving; ++i) {
+            frames(1);
+            if (i > 60 && std::abs(driven.currentSpeed()) < 0.5f) break;
+        }
+        input.setAxis("Vertical", 0);
+        advance(1);
+        const float left = engine::distance(player->transform().position(), start + to);
+        EXPECT_TRUE(m->phase() == DrivingRun::Phase::Lost || m->collisionsCount > 0 || left > 5)
+            << "the straight drive ended " << left << " m from the bay without a hit";
+        EXPECT_FALSE(parked()) << "won by a straight drive";
+    }
+}
+
 TEST_F(ClassicSceneTest, ButtonsRunTheirOperations) {
     // No notice or app-open ad over the level (seen before; the last run did not quit).
     Prefs::setInt(keys::Privacy, 1);
