@@ -710,7 +710,8 @@ def slalom(r, lv, cones=3, angle=35, radius=7.0, offset=1.75, gate=2.0):
 
 def level_1():
     r = Route(0, 0, 0).fwd(20).slow().fwd(10)
-    lv = Level("Brake to stop", r).park(bay_width(1), 5.5)
+    # The first bay leaves the smallest car its 0.8 m margin at the ends as well.
+    lv = Level("Brake to stop", r).park(bay_width(1), 6.0)
     # A first-timer who brakes late runs into a hedge, not a wall that ends the run.
     left, right = lv.row(1, 1, gap=1.2, back="hedge")
     lv.outline([left, (-4.2, left[1]), (-4.2, -3.5), (4.2, -3.5), (4.2, right[1]), right])

@@ -107,7 +107,9 @@ TEST_F(ClassicSceneTest, TheBayCountsACarWhollyInsideItsLinesFacingAsAskedAndAtR
     };
     auto put = [&](Vec3 at, float turnDegrees) {
         const Quat turn = Quat::yawDegrees(zone->transform().rotation().yaw() / engine::kDegToRad + turnDegrees);
-        m.cars[0]->transform().setPose(at - turn.rotate(footprint.centre) + Vec3{0, 0.6f, 0}, turn);
+        // The car of the scene loaded last (the test loads it twice).
+        MyClassicModeGameManager::instance->cars[0]->transform().setPose(
+            at - turn.rotate(footprint.centre) + Vec3{0, 0.6f, 0}, turn);
     };
     for (auto c : cases) {
         put(c.at, c.turnDegrees);
@@ -214,9 +216,9 @@ TEST_F(ClassicSceneTest, EachLevelIsWonOnlyByParkingAsItAsksNeverByAStraightDriv
         }
         input.setAxis("Vertical", 0);
         advance(1);
-        const float left = engine::distance(player->transform().position(), start + to);
-        EXPECT_TRUE(m->phase() == DrivingRun::Phase::Lost || m->collisionsCount > 0 || left > 5)
-            << "the straight drive ended " << left << " m from the bay without a hit";
+        const auto& bay = *m->levels[index]->find("ParkZone")->getComponent<ParkingBayWatcher>();
+        EXPECT_TRUE(m->phase() == DrivingRun::Phase::Lost || m->collisionsCount > 0 || !bay.holds(driven))
+            << "the straight drive ended inside the bay without a hit";
         EXPECT_FALSE(parked()) << "won by a straight drive";
     }
 }
