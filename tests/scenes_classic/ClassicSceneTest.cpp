@@ -92,6 +92,7 @@ TEST_F(ClassicSceneTest, TheBayCountsACarWhollyInsideItsLinesFacingAsAskedAndAtR
     const Vec3 along = zone->transform().forward(), across = zone->transform().right();
     // How far across the car's side may go before its footprint crosses the line.
     const float room = watcher.size.x / 2 - footprint.half.x;
+    const float roomAlong = watcher.size.y / 2 - footprint.half.z;
     struct Case {
         const char* what;
         Vec3 at;
@@ -103,7 +104,8 @@ TEST_F(ClassicSceneTest, TheBayCountsACarWhollyInsideItsLinesFacingAsAskedAndAtR
         {"turned 20 degrees", centre, 20, false},
         {"a side just inside its line", centre + across * (room - 0.03f), 0, true},
         {"a side over its line", centre + across * (room + 0.03f), 0, false},
-        {"the rear still over the entry line", centre - along * 1.0f, 0, false},
+        {"the rear just inside the entry line", centre - along * (roomAlong - 0.03f), 0, true},
+        {"the rear still over the entry line", centre - along * (roomAlong + 0.03f), 0, false},
     };
     auto put = [&](Vec3 at, float turnDegrees) {
         const Quat turn = Quat::yawDegrees(zone->transform().rotation().yaw() / engine::kDegToRad + turnDegrees);
