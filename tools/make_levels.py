@@ -411,7 +411,7 @@ class Level:
             zs.append(item["pos"][2])
         return min(xs), max(xs), min(zs), max(zs)
 
-    def finish(self, margin=6.0, trees=True):
+    def finish(self, margin=6.0, surface="asphalt"):
         self.turn_zones()
         x0, x1, z0, z1 = self.bounds()
         x0, x1, z0, z1 = x0 - margin, x1 + margin, z0 - margin, z1 + margin
@@ -420,7 +420,11 @@ class Level:
             self.wall_line(a[0], a[1], b[0], b[1], height=1.2)
         self.ground = {"pos": [rnd((x0 + x1) / 2), 0, rnd((z0 + z1) / 2)],
                        "size": [rnd(x1 - x0 + 30), rnd(z1 - z0 + 30)]}
-        if trees:
+        if surface != "asphalt":
+            self.ground["surface"] = surface
+        # An open-air lot has trees along two sides; a concrete one is a yard between
+        # buildings.
+        if surface == "asphalt":
             n = 0
             x = x0 + 2
             while x < x1 - 2:
@@ -429,8 +433,12 @@ class Level:
                         self.props.append(dict(kind="tree", **box((x, 0, z), 0, (2, 5, 2))))
                     n += 1
                 x += 9
-            self.props.append(dict(kind="building", **box(((x0 + x1) / 2, 0, z1 + 9.5), 0,
-                                                         (min(30, x1 - x0), 9, 8))))
+        else:
+            for x in (x0 - 9.5, x1 + 9.5):
+                self.props.append(dict(kind="building", **box((x, 0, (z0 + z1) / 2), 0,
+                                                             (8, 12, min(40, z1 - z0)))))
+        self.props.append(dict(kind="building", **box(((x0 + x1) / 2, 0, z1 + 9.5), 0,
+                                                     (min(30, x1 - x0), 9, 8))))
 
     def body_lags(self):
         """Per path sample, how far (degrees) a real car's body trails the path's heading.
@@ -1286,6 +1294,8 @@ def level_30():
 
 
 LEVELS = [globals()["level_%d" % i] for i in range(1, 31)]
+# Lots paved in concrete, so that neighbouring levels look different.
+CONCRETE = {5, 9, 13, 14, 17, 21, 24, 25, 28}
 
 
 def main():
@@ -1293,7 +1303,7 @@ def main():
     failed = 0
     for i, make in enumerate(LEVELS, start=1):
         lv = make()
-        lv.finish()
+        lv.finish(surface="concrete" if i in CONCRETE else "asphalt")
         problems = (lv.sweep_problems() + lv.loader_problems() + lv.trigger_problems()
                     + lv.shortcut_problems())
         if problems:

@@ -46,6 +46,7 @@ Box box(JsonReader& r, Vec3 defaultSize) {
 
 Ground ground(JsonReader r) {
     Ground g{position(r), r.vec2("size", 10, 2 * kWorld)};
+    if (r.has("surface")) g.surface = static_cast<Surface>(r.choice("surface", {"asphalt", "concrete"}));
     r.finish();
     return g;
 }

@@ -30,9 +30,13 @@ struct Pose {
     float yaw = 0;
 };
 
+// What a lot is paved with.
+enum class Surface { asphalt, concrete };
+
 struct Ground {
     engine::Vec3 pos;   // centre
     engine::Vec2 size;  // along X, along Z
+    Surface surface = Surface::asphalt;
 };
 
 // Painted lines of a bay, sides named as seen by a driver parked nose-in.

@@ -33,12 +33,13 @@ void buildGround(Object& root, const content::Ground& ground, bool night, const 
     Object& o = child(root, "Ground", ground.pos);
     engine::MeshShape shape{MeshKind::Plane, {ground.size.x, 0, ground.size.y}};
     if (night) shape.cellSize = 2.0f;  // small cells show the lamps' pools of light
-    auto& r = draw(o, shape, palette.asphalt);
+    const engine::MaterialRef& paving = ground.surface == content::Surface::concrete ? palette.concrete : palette.asphalt;
+    auto& r = draw(o, shape, paving);
     r.castShadows = false;
-    // One asphalt tile per 4 m.
-    auto asphalt = std::make_shared<engine::Material>(*palette.asphalt);
-    asphalt->textureTiling = {ground.size.x / 4, ground.size.y / 4};
-    r.setMaterial(asphalt);
+    // One tile of the paving per 4 m.
+    auto tiled = std::make_shared<engine::Material>(*paving);
+    tiled->textureTiling = {ground.size.x / 4, ground.size.y / 4};
+    r.setMaterial(tiled);
     solid(o, {ground.size.x, 1, ground.size.y}, {0, -0.5f, 0});
 }
 

@@ -45,6 +45,8 @@ TEST(ShippedContent, EveryClassicLevelLoadsAndPassesValidationForTheLargestCar) 
         {24, [](auto& l) { return l.bay.size.x - 1.8f <= 0.61f; }, "0.3 m margins"},
         {25, [](auto& l) { return l.barriers.size() == 2 && !l.ramps.empty(); }, "two barriers, ramp"},
         {30, [](auto& l) { return l.route.back().drive == content::Drive::reverse; }, "reverse finish"},
+        {1, [](auto& l) { return l.ground.surface == content::Surface::asphalt; }, "an open-air lot"},
+        {14, [](auto& l) { return l.ground.surface == content::Surface::concrete; }, "a concrete yard"},
     };
     for (const auto& c : cases) EXPECT_TRUE(c.holds(levels[c.level - 1])) << c.level << ": " << c.what;
     for (const auto& l : levels) EXPECT_FALSE(l.coins.empty()) << l.file;
@@ -123,6 +125,8 @@ TEST(LevelLoader, BrokenFilesNameFileFieldAndReason) {
          "fixture.json: route[5]: the largest car parked here is not inside the bay's lines with 0.1 m to spare "
          "(1 m from the bay centre)"},
         {"no facing", [](json& d) { d["bay"].erase("facing"); }, "fixture.json: bay.facing: missing"},
+        {"unknown paving", [](json& d) { d["ground"]["surface"] = "sand"; },
+         "fixture.json: ground.surface: \"sand\" is not one of asphalt, concrete"},
         {"reverse bay driven nose in", [](json& d) { d["bay"]["facing"] = "reverseIn"; },
          "fixture.json: route[5]: the car ends facing 180 degrees off the bay's reverse-in heading; at most 15"},
         {"bay too small for the largest car", [](json& d) { d["bay"]["size"] = json::parse("[2, 5.2]"); },
