@@ -295,7 +295,7 @@ void DrivingRun::holdCar(Hold why, bool hold) {
         body->setKinematic(true);
     } else if (!wasKinematic_) {
         body->setKinematic(false);
-        // The car drives on as it was when the pause came.
+        // The car drives on as it was when the hold came.
         body->setVelocity(heldVelocity_);
         body->setAngularVelocity(heldSpin_);
     }
