@@ -161,7 +161,6 @@ TEST_F(ClassicSceneTest, EachLevelIsWonOnlyByParkingAsItAsksNeverByAStraightDriv
         {25, "two barriers, ramp", false}, {26, "full lot, reverse", true},    {27, "angled, reverse", true},
         {28, "parked-car maze", false},    {29, "everything", true},           {30, "the final", true},
     };
-    auto& input = engine().input();
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.level) + " " + c.skill);
         const int index = c.level - 1;
@@ -210,13 +209,13 @@ TEST_F(ClassicSceneTest, EachLevelIsWonOnlyByParkingAsItAsksNeverByAStraightDriv
         const Vec3 to = m->levels[index]->find("ParkZone")->transform().position() - start;
         player->transform().setPose(start, Quat::yawDegrees(std::atan2(to.x, to.z) / engine::kDegToRad));
         auto& driven = *player->getComponent<engine::CarController>();
-        input.setAxis("Vertical", 1);
+        engine().input().setAxis("Vertical", 1);  // the engine of this run, made afresh above
         // Until the run ends or the car has come to a halt against something.
         for (int i = 0; i < 60 * 10 && m->phase() == DrivingRun::Phase::Driving; ++i) {
             frames(1);
             if (i > 60 && std::abs(driven.currentSpeed()) < 0.5f) break;
         }
-        input.setAxis("Vertical", 0);
+        engine().input().setAxis("Vertical", 0);
         advance(1);
         const auto& bay = *m->levels[index]->find("ParkZone")->getComponent<ParkingBayWatcher>();
         EXPECT_TRUE(m->phase() == DrivingRun::Phase::Lost || m->collisionsCount > 0 || !bay.holds(driven))
