@@ -148,6 +148,7 @@ class Level:
         self.walls, self.obstacles, self.barriers, self.coins = [], [], [], []
         self.zones, self.props, self.ramps, self.decks = [], [], [], []
         self.night, self.tutorial, self.bay = False, None, None
+        self.setting = "town"
         self.colour = 0
 
     # The bay where the route ends; `reverse_in` when the car backs into it.
@@ -605,7 +606,7 @@ class Level:
         return problems
 
     def to_json(self):
-        doc = {"title": self.title, "ground": self.ground, "night": self.night}
+        doc = {"title": self.title, "setting": self.setting, "ground": self.ground, "night": self.night}
         if self.tutorial:
             doc["tutorial"] = self.tutorial
         sx, sz, syaw = self.r.path[0][0], self.r.path[0][1], self.r.path[0][2]
@@ -1297,12 +1298,22 @@ LEVELS = [globals()["level_%d" % i] for i in range(1, 31)]
 # Lots paved in concrete, so that neighbouring levels look different.
 CONCRETE = {5, 9, 13, 14, 17, 21, 24, 25, 28}
 
+# What each lot lies beside (the scenery round it): level number -> setting.
+SETTINGS = {
+    1: "school", 2: "school", 3: "school", 4: "mall", 5: "mall", 6: "hospital",
+    7: "harbour", 8: "station", 9: "town", 10: "town", 11: "station", 12: "harbour",
+    13: "hospital", 14: "mall", 15: "harbour", 16: "school", 17: "mall", 18: "town",
+    19: "station", 20: "harbour", 21: "hospital", 22: "town", 23: "mall", 24: "hospital",
+    25: "station", 26: "mall", 27: "town", 28: "harbour", 29: "station", 30: "hospital",
+}
+
 
 def main():
     os.makedirs(OUT, exist_ok=True)
     failed = 0
     for i, make in enumerate(LEVELS, start=1):
         lv = make()
+        lv.setting = SETTINGS[i]
         lv.finish(surface="concrete" if i in CONCRETE else "asphalt")
         problems = (lv.sweep_problems() + lv.loader_problems() + lv.trigger_problems()
                     + lv.shortcut_problems())

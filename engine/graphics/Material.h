@@ -18,6 +18,9 @@ struct Material {
     Vec2 mainTextureOffset{0, 0};   // scrolls the texture
     bool unlit = false;             // ignores lights entirely
     bool transparent = false;       // blends by colour alpha
+    bool vertexColors = false;      // the mesh's vertex colours stand in for `color`
+    float skyReflection = 0;        // 0..1: how much of the scene's sky the surface mirrors
+    bool receiveShadows = true;     // off for scenery whose shadows nobody sees: cheaper
     // Skies only: a vertical gradient from horizon to zenith.
     Color skyHorizon{0.75f, 0.85f, 0.95f, 1};
     Color skyZenith{0.25f, 0.45f, 0.85f, 1};

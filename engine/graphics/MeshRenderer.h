@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/graphics/Geometry.h"
 #include "engine/graphics/Material.h"
 
 namespace engine {
@@ -17,9 +18,16 @@ enum class MeshKind {
     Plane,     // horizontal quad; size.x by size.z; texture tiles per material tiling
     Ramp,      // wedge rising along +Z from 0 to size.y over size.z, width size.x
     Frustum,   // box whose top face is inset by `taper` (a car cabin, a lamp shade)
+    Custom,    // the triangles of `custom`, in the object's own frame
 };
 
 struct MeshShape {
+    static MeshShape of(CustomMeshRef mesh) {
+        MeshShape s{MeshKind::Custom};
+        s.custom = std::move(mesh);
+        return s;
+    }
+
     MeshKind kind = MeshKind::Box;
     Vec3 size{1, 1, 1};
     float taper = 0.0f;  // Frustum: top face shrink per side, as a share of the base
@@ -32,6 +40,7 @@ struct MeshShape {
     // windows of a facade keep their size on a wide front and a narrow side alike. On a
     // box's sides v runs up from the bottom edge, so rows of a texture sit on the ground.
     bool uvInMetres = false;
+    CustomMeshRef custom = nullptr;  // Custom only
     bool operator==(const MeshShape&) const = default;
 };
 

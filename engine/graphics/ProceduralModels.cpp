@@ -1,7 +1,11 @@
 #include "engine/graphics/ProceduralModels.h"
 
-#include <algorithm>
+#include <cstdio>
+#include <utility>
+#include <map>
+#include <string>
 
+#include "engine/graphics/CarGeometry.h"
 #include "engine/graphics/MeshRenderer.h"
 
 namespace engine {
@@ -15,83 +19,120 @@ Object& part(Object& parent, const char* name, MeshShape shape, MaterialRef mate
     return o;
 }
 
-MaterialRef glow(const char* name, Color c) {
+MaterialRef glow(const char* name, Color c, Color emissive) {
     auto m = makeMaterial(name, c);
-    m->emissive = c;
+    m->emissive = emissive;
     return m;
+}
+
+MaterialRef vertexColoured(const char* name) {
+    auto m = makeMaterial(name, Color{1, 1, 1, 1});
+    m->vertexColors = true;
+    return m;
+}
+
+constexpr Color kHeadOff{0.85f, 0.83f, 0.75f, 1};
+constexpr Color kBrakeOff{0.32f, 0.02f, 0.02f, 1}, kBrakeOn{1.0f, 0.1f, 0.08f, 1};
+constexpr Color kReverseOff{0.06f, 0.06f, 0.06f, 1}, kReverseOn{1.0f, 1.0f, 0.95f, 1};
+
+CarLampMaterials makeLamps() {
+    return {glow("car_taillight", Color{0.62f, 0.04f, 0.04f, 1}, kBrakeOff),
+            glow("car_reverselight", Color{0.8f, 0.8f, 0.8f, 1}, kReverseOff)};
+}
+
+// The meshes of one car shape, made once: parked cars of one size share theirs.
+struct CarMeshes {
+    CustomMeshRef paint, glass, trim, headlamps, tailLamps, reverseLamps, wheelLeft, wheelRight;
+};
+
+const CarMeshes& carMeshes(const CarShape& s, CarDetail detail) {
+    static std::map<std::string, CarMeshes> made;
+    char key[256];
+    std::snprintf(key, sizeof key, "%d/%g/%g/%g/%g/%g/%g/%g/%g/%g/%g/%g/%d/%d/%g/%g/%g/%g",
+                  int(detail), s.length, s.width, s.bodyHeight, s.groundClearance, s.cabinLength,
+                  s.cabinHeight, s.cabinOffset, s.roofLength, s.roofShift, s.noseDrop, s.tailDrop,
+                  int(s.spoiler), s.spokes, s.wheelbase, s.track, s.wheelRadius, s.wheelWidth);
+    if (auto it = made.find(key); it != made.end()) return it->second;
+    CarGeometry g = carGeometry(s, detail);
+    if (detail == CarDetail::parked) {
+        // A parked car's lamps never light: they join its trim in their unlit colours,
+        // so that its model draws in fewer calls.
+        const std::pair<Geometry*, Color> lamps[] = {{&g.headlamps, kHeadOff},
+                                                    {&g.tailLamps, {0.62f, 0.04f, 0.04f, 1}},
+                                                    {&g.reverseLamps, {0.55f, 0.55f, 0.55f, 1}}};
+        for (const auto& [lamp, colour] : lamps) {
+            lamp->tint(colour);
+            g.trim.append(*lamp);
+            *lamp = Geometry();
+        }
+    }
+    Geometry wheel = wheelGeometry(s, detail);
+    CarMeshes m{makeCustomMesh(std::move(g.paint)),     makeCustomMesh(std::move(g.glass)),
+                makeCustomMesh(std::move(g.trim)),      makeCustomMesh(std::move(g.headlamps)),
+                makeCustomMesh(std::move(g.tailLamps)), makeCustomMesh(std::move(g.reverseLamps)),
+                makeCustomMesh(wheel.mirroredX()),      makeCustomMesh(std::move(wheel))};
+    return made.emplace(key, std::move(m)).first->second;
 }
 
 }  // namespace
 
-CarModelParts buildCarModel(Object& root, const CarShape& s, const MaterialRef& paint) {
-    static const MaterialRef glass = makeMaterial("car_glass", Color{0.12f, 0.16f, 0.2f, 1});
-    static const MaterialRef tyre = makeMaterial("car_tyre", Color{0.08f, 0.08f, 0.08f, 1});
-    static const MaterialRef rim = makeMaterial("car_rim", Color{0.75f, 0.76f, 0.78f, 1});
-    static const MaterialRef trim = makeMaterial("car_trim", Color{0.15f, 0.15f, 0.16f, 1});
-    static const MaterialRef head = glow("car_headlight", Color{1, 0.97f, 0.85f, 1});
-    static const MaterialRef tail = glow("car_taillight", Color{0.9f, 0.05f, 0.05f, 1});
+void lightCarLamps(const CarLampMaterials& lamps, bool braking, bool reversing) {
+    if (lamps.brake) lamps.brake->emissive = braking ? kBrakeOn : kBrakeOff;
+    if (lamps.reverse) lamps.reverse->emissive = reversing ? kReverseOn : kReverseOff;
+}
 
+CarModelParts buildCarModel(Object& root, const CarShape& s, const MaterialRef& paint, CarUse use) {
+    static const MaterialRef glass = [] {
+        auto m = makeMaterial("car_glass", Color{0.08f, 0.11f, 0.15f, 1});
+        m->skyReflection = 0.5f;
+        return m;
+    }();
+    static const MaterialRef trim = vertexColoured("car_trim");
+    static const MaterialRef wheel = vertexColoured("car_wheel");
+    static const MaterialRef head = glow("car_headlight", Color{1, 0.97f, 0.88f, 1}, kHeadOff);
+    static const MaterialRef shadow = [] {
+        auto m = makeMaterial("car_contact_shadow", Color{0, 0, 0, 0.6f});
+        m->texture = "contact_shadow";
+        m->unlit = true;
+        m->transparent = true;
+        return m;
+    }();
+
+    const bool driven = use == CarUse::driven;
+    const CarMeshes& mesh = carMeshes(s, driven ? CarDetail::full : CarDetail::parked);
     CarModelParts parts;
-    // The tyres stand just proud of the body's sides (the wheel objects sit on the axle's
-    // track, where the vehicle moves them; the tyres are pushed out along the axle).
-    const float outward = std::max(0.0f, s.width / 2 - s.track / 2 - s.wheelWidth / 2 + 0.04f);
-    // The body is a full-width upper part over the wheels and a lower part that stops short
-    // of the tyres' inner faces, so the tyres show under the wings from every side, the
-    // high chase camera behind the car included.
-    const float top = s.groundClearance + s.bodyHeight;
-    const float wingY = std::max(s.groundClearance + 0.1f, std::min(2 * s.wheelRadius + 0.03f, top - 0.2f));
-    const float lowerWidth = std::min(s.width, s.track + 2 * outward - s.wheelWidth - 0.06f);
-    parts.body = &part(root, "Body", {MeshKind::Box, {s.width, top - wingY, s.length}}, paint,
-                       {0, (wingY + top) / 2, 0});
-    part(root, "Underbody", {MeshKind::Box, {lowerWidth, wingY - s.groundClearance, s.length}}, paint,
-         {0, (s.groundClearance + wingY) / 2, 0})
-        .getComponent<MeshRenderer>()
-        ->castShadows = false;
-    Object& cabin = part(root, "Cabin",
-                         {MeshKind::Frustum, {s.width * 0.92f, s.cabinHeight, s.cabinLength},
-                          s.cabinTaper},
-                         paint, {0, top + s.cabinHeight / 2, s.cabinOffset});
-    // Glass sits just proud of the cabin sides so windows read from every angle; it and
-    // the lamps are too thin to cast a shadow of their own onto the body under them.
-    part(cabin, "Glass",
-         {MeshKind::Frustum, {s.width * 0.94f, s.cabinHeight * 0.7f, s.cabinLength * 0.9f},
-          s.cabinTaper},
-         glass, {0, 0.02f, 0})
-        .getComponent<MeshRenderer>()
-        ->castShadows = false;
-    // The bumpers hang from the lower body, their bottom just under its floor.
-    for (float end : {1.0f, -1.0f}) {
-        part(root, end > 0 ? "BumperFront" : "BumperRear",
-             {MeshKind::Box, {lowerWidth + 0.04f, 0.16f, 0.18f}}, trim,
-             {0, s.groundClearance + 0.07f, end * (s.length / 2 - 0.06f)});
-    }
-    const float lightY = (wingY + top) / 2;
-    const float front = s.length / 2, side = s.width / 2 - 0.25f;
-    auto lamp = [&](const char* name, const MaterialRef& m, float x, float z) {
-        Object& o = part(root, name, {MeshKind::Box, {0.35f, 0.12f, 0.04f}}, m, {x, lightY, z});
-        o.getComponent<MeshRenderer>()->castShadows = false;
-        return &o;
+    if (driven) parts.lamps = makeLamps();
+    parts.body = &part(root, "Body", MeshShape::of(mesh.paint), paint, {});
+    part(root, "Trim", MeshShape::of(mesh.trim), trim, {});
+    // Glass and lamps lie on the body: a shadow of their own would only speckle it.
+    auto thin = [&](const char* name, const CustomMeshRef& m, const MaterialRef& material) {
+        part(root, name, MeshShape::of(m), material, {}).getComponent<MeshRenderer>()->castShadows =
+            false;
     };
-    for (int i = 0; i < 2; ++i) {
-        float x = i == 0 ? -side : side;
-        parts.headlights[i] = lamp(i == 0 ? "HeadlightL" : "HeadlightR", head, x, front);
-        lamp(i == 0 ? "TaillightL" : "TaillightR", tail, x, -front);
+    thin("Glass", mesh.glass, glass);
+    if (driven) {
+        thin("Headlamps", mesh.headlamps, head);
+        thin("TailLamps", mesh.tailLamps, parts.lamps.brake);
+        thin("ReverseLamps", mesh.reverseLamps, parts.lamps.reverse);
     }
+    // A soft dark patch on the ground grounds the car when shadows are off, and deepens
+    // the sun's shadow under it when they are on.
+    part(root, "ContactShadow",
+         {MeshKind::Plane, {s.width + 0.4f, 0, s.length + 0.5f}, 0, 16, 100.0f}, shadow,
+         {0, 0.012f, 0});
+
+    // The wheel objects sit on the axles' track, where the vehicle moves them; each
+    // tyre's outer face lies just proud of the body's side.
+    const float outward = s.width / 2 + 0.01f - s.wheelWidth / 2 - s.track / 2;
     const char* names[4] = {"WheelFL", "WheelFR", "WheelRL", "WheelRR"};
     for (int i = 0; i < 4; ++i) {
-        float side = i % 2 == 0 ? -1.0f : 1.0f;
-        float z = (i < 2 ? 1.0f : -1.0f) * s.wheelbase / 2;
-        Object& wheel = root.createChild(names[i]);
-        wheel.transform().setLocalPosition({side * s.track / 2, s.wheelRadius, z});
-        // The tyre's cylinder axis lies along the wheel's X axis: the axle.
-        Object& t = part(wheel, "Tyre", {MeshKind::Cylinder, {s.wheelRadius * 2, s.wheelWidth, 0}},
-                         tyre, {side * outward, 0, 0});
-        t.transform().setLocalRotation(Quat::axisAngle(Vec3::forward(), kPi / 2));
-        Object& r = part(wheel, "Rim",
-                         {MeshKind::Cylinder, {s.wheelRadius * 1.2f, s.wheelWidth * 1.04f, 0}, 0, 8},
-                         rim, {side * outward, 0, 0});
-        r.transform().setLocalRotation(Quat::axisAngle(Vec3::forward(), kPi / 2));
-        parts.wheels[i] = &wheel;
+        const float side = i % 2 == 0 ? -1.0f : 1.0f;
+        const float z = (i < 2 ? 1.0f : -1.0f) * s.wheelbase / 2;
+        Object& w = root.createChild(names[i]);
+        w.transform().setLocalPosition({side * s.track / 2, s.wheelRadius, z});
+        part(w, "Tyre", MeshShape::of(side < 0 ? mesh.wheelLeft : mesh.wheelRight), wheel,
+             {side * outward, 0, 0});
+        parts.wheels[static_cast<std::size_t>(i)] = &w;
     }
     return parts;
 }

@@ -11,6 +11,9 @@ class RenderQuality : public System {
 public:
     static constexpr int kUnset = -1;
     int shadowMapSize = kUnset;  // pixels; 0 draws no shadows
+    // The scenery a scene draws only for its looks, beyond where the player drives (the
+    // buildings, trees and skyline round a lot); off, a scene draws only what it needs.
+    bool distantScenery = true;
 
     // The engine's quality, made on first use.
     static RenderQuality& of(Engine& engine);

@@ -5,6 +5,7 @@
 #include <OgreTechnique.h>
 #include <OgreTextureUnitState.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/render/OgreConvert.h"
@@ -14,7 +15,20 @@ namespace engine {
 namespace {
 
 bool sameShaders(const Material& a, const Material& b) {
-    return a.texture.empty() == b.texture.empty() && a.unlit == b.unlit && a.transparent == b.transparent;
+    return a.texture.empty() == b.texture.empty() && a.unlit == b.unlit &&
+           a.transparent == b.transparent && a.vertexColors == b.vertexColors &&
+           a.skyReflection == b.skyReflection && a.receiveShadows == b.receiveShadows;
+}
+
+// The sky's cube map looked up along the view reflected on the surface, mixed over the
+// lit colour by `share`.
+void addReflection(Ogre::Pass* p, const std::string& cube, float share) {
+    Ogre::TextureUnitState* unit = p->createTextureUnitState();
+    unit->setTextureName(cube, Ogre::TEX_TYPE_CUBE_MAP);
+    unit->setTextureAddressingMode(Ogre::TextureUnitState::TAM_CLAMP);
+    unit->setEnvironmentMap(true, Ogre::TextureUnitState::ENV_REFLECTION);
+    unit->setColourOperationEx(Ogre::LBX_BLEND_MANUAL, Ogre::LBS_TEXTURE, Ogre::LBS_CURRENT,
+                               Ogre::ColourValue::White, Ogre::ColourValue::White, share);
 }
 
 void applyColours(Ogre::Pass* p, const Material& m) {
@@ -56,7 +70,8 @@ const std::string& MaterialCache::nameFor(const MaterialRef& material) {
     if (!material) return fallback();
     auto [it, isNew] = entries_.try_emplace(material.get());
     Entry& e = it->second;
-    if (isNew || e.source.lock() != material) {
+    const std::string& cube = material->skyReflection > 0 ? skyCube_ : e.cube;
+    if (isNew || e.source.lock() != material || cube != e.cube) {
         e.source = material;
         create(e, *material);
     } else if (!(e.seen == *material)) {
@@ -69,6 +84,10 @@ const std::string& MaterialCache::nameFor(const MaterialRef& material) {
 const std::string& MaterialCache::fallback() {
     if (!fallback_) fallback_ = makeMaterial("default", Color{0.7f, 0.7f, 0.7f, 1});
     return nameFor(fallback_);
+}
+
+void MaterialCache::setSkyCube(const std::string& textureName) {
+    skyCube_ = textureName;
 }
 
 void MaterialCache::prune() {
@@ -93,7 +112,10 @@ void MaterialCache::create(Entry& e, const Material& m) {
         p->setSceneBlending(Ogre::SBT_TRANSPARENT_ALPHA);
         p->setDepthWriteEnabled(false);
     }
-    if (m.unlit) e.ogre->setReceiveShadows(false);
+    if (m.unlit || !m.receiveShadows) e.ogre->setReceiveShadows(false);
+    if (m.vertexColors)
+        p->setVertexColourTracking(m.unlit ? Ogre::TVC_EMISSIVE
+                                           : Ogre::TVC_DIFFUSE | Ogre::TVC_AMBIENT);
     if (!m.texture.empty()) {
         Ogre::TextureUnitState* unit = p->createTextureUnitState();
         unit->setTextureAddressingMode(Ogre::TextureUnitState::TAM_WRAP);
@@ -101,6 +123,8 @@ void MaterialCache::create(Entry& e, const Material& m) {
         // software GL five times slower per frame.
         unit->setTextureFiltering(Ogre::TFO_TRILINEAR);
     }
+    e.cube = m.skyReflection > 0 ? skyCube_ : std::string();
+    if (!e.cube.empty()) addReflection(p, e.cube, std::clamp(m.skyReflection, 0.0f, 1.0f));
     e.seen = Material{};
     e.seen.texture = "\x01";  // differs from every real name: the first update sets it
     update(e, m);

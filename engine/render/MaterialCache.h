@@ -3,7 +3,8 @@
 // renderer asks for the material's Ogre name, and whatever changed since the last
 // look (colour, glow, texture, tiling, scrolling offset) is applied first. Changes
 // that need other shaders (a texture appearing, lit to unlit, opaque to transparent)
-// make a fresh Ogre material under a new name.
+// make a fresh Ogre material under a new name. Surfaces that mirror the sky look up the
+// current sky's cube map in a second texture unit.
 #include <OgreMaterial.h>
 
 #include <map>
@@ -23,6 +24,8 @@ public:
     const std::string& nameFor(const MaterialRef& material);
     // The material for shapes with none: plain light grey.
     const std::string& fallback();
+    // The cube map of the scene's sky ("" when it has none), for mirroring surfaces.
+    void setSkyCube(const std::string& textureName);
     // Forgets materials whose engine side is gone.
     void prune();
     void release() { entries_.clear(); }
@@ -33,12 +36,14 @@ private:
         Material seen;
         Ogre::MaterialPtr ogre;
         std::string name;
+        std::string cube;  // the sky mirrored, "" when none
     };
     void create(Entry& entry, const Material& m);
     void update(Entry& entry, const Material& m);
 
     Textures& textures_;
     std::map<const Material*, Entry> entries_;
+    std::string skyCube_;
     MaterialRef fallback_;
     int created_ = 0;
 };

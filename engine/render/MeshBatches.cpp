@@ -8,25 +8,51 @@
 namespace engine {
 namespace {
 
-// Reads `count` floats per vertex of the element with `semantic` (none: empty).
-template <class V>
-std::vector<V> readElement(const Ogre::VertexData& data, Ogre::VertexElementSemantic semantic,
-                           int count) {
-    std::vector<V> out;
+// Calls `read(i, element, pointer)` for vertex i's element with `semantic`; false
+// when the vertices have none.
+template <class T, class Read>
+bool eachElement(const Ogre::VertexData& data, Ogre::VertexElementSemantic semantic, Read read) {
     const Ogre::VertexElement* element = data.vertexDeclaration->findElementBySemantic(semantic);
-    if (!element) return out;
+    if (!element) return false;
     Ogre::HardwareVertexBufferSharedPtr buffer =
         data.vertexBufferBinding->getBuffer(element->getSource());
     Ogre::HardwareBufferLockGuard lock(buffer, Ogre::HardwareBuffer::HBL_READ_ONLY);
     const auto* base =
         static_cast<unsigned char*>(lock.pData) + data.vertexStart * buffer->getVertexSize();
-    out.resize(data.vertexCount);
     for (std::size_t i = 0; i < data.vertexCount; ++i) {
-        float* f = nullptr;
+        T* p = nullptr;
         element->baseVertexPointerToElement(
-            const_cast<unsigned char*>(base + i * buffer->getVertexSize()), &f);
-        for (int k = 0; k < count; ++k) out[i][static_cast<std::size_t>(k)] = f[k];
+            const_cast<unsigned char*>(base + i * buffer->getVertexSize()), &p);
+        read(i, *element, p);
     }
+    return true;
+}
+
+// Reads `count` floats per vertex of the element with `semantic` (none: empty).
+template <class V>
+std::vector<V> readElement(const Ogre::VertexData& data, Ogre::VertexElementSemantic semantic,
+                           int count) {
+    std::vector<V> out(data.vertexCount);
+    const bool found = eachElement<float>(data, semantic,
+                                          [&](std::size_t i, const Ogre::VertexElement&, float* f) {
+                                              for (int k = 0; k < count; ++k)
+                                                  out[i][static_cast<std::size_t>(k)] = f[k];
+                                          });
+    if (!found) out.clear();
+    return out;
+}
+
+// The vertices' colours, white when the mesh carries none.
+std::vector<Ogre::ColourValue> readColours(const Ogre::VertexData& data) {
+    std::vector<Ogre::ColourValue> out(data.vertexCount, Ogre::ColourValue::White);
+    eachElement<Ogre::uint32>(
+        data, Ogre::VES_DIFFUSE,
+        [&](std::size_t i, const Ogre::VertexElement& e, Ogre::uint32* packed) {
+            if (e.getType() == Ogre::VET_COLOUR_ARGB)
+                out[i].setAsARGB(*packed);
+            else
+                out[i].setAsABGR(*packed);
+        });
     return out;
 }
 
@@ -80,6 +106,7 @@ void MeshBatches::bake(Group& g) {
     };
     struct Section {
         bool coloured = false;
+        bool meshColours = false;  // a member's mesh has vertex colours: every vertex gets one
         std::vector<Member> members;
     };
     // One manual object per shadow flag and queue, one section per material.
@@ -90,6 +117,7 @@ void MeshBatches::bake(Group& g) {
         Section& s = objects[{p.castShadows, p.queue}][shared.empty() ? p.material : shared];
         s.coloured = !shared.empty();
         s.members.push_back({&p, colour});
+        if (!geometryOf(p.mesh).colours.empty()) s.meshColours = true;
     }
     for (auto& [key, sections] : objects) {
         Ogre::ManualObject* mo = scene_.createManualObject();
@@ -109,7 +137,10 @@ void MeshBatches::bake(Group& g) {
                         mo->normal((p.rotation * n).normalisedCopy());
                     }
                     if (!geo.uvs.empty()) mo->textureCoord(geo.uvs[i]);
-                    if (s.coloured) mo->colour(m.colour);
+                    if (s.coloured)
+                        mo->colour(m.colour);
+                    else if (s.meshColours)
+                        mo->colour(geo.colours.empty() ? Ogre::ColourValue::White : geo.colours[i]);
                 }
                 for (std::uint32_t index : geo.indices) mo->index(base + index);
                 base += static_cast<std::uint32_t>(geo.positions.size());
@@ -141,6 +172,13 @@ const MeshBatches::Geometry& MeshBatches::geometryOf(const std::string& name) {
         auto positions = readElement<Ogre::Vector3>(data, Ogre::VES_POSITION, 3);
         auto normals = readElement<Ogre::Vector3>(data, Ogre::VES_NORMAL, 3);
         auto uvs = readElement<Ogre::Vector2>(data, Ogre::VES_TEXTURE_COORDINATES, 2);
+        if (data.vertexDeclaration->findElementBySemantic(Ogre::VES_DIFFUSE)) {
+            geo.colours.resize(geo.positions.size(), Ogre::ColourValue::White);
+            auto colours = readColours(data);
+            geo.colours.insert(geo.colours.end(), colours.begin(), colours.end());
+        } else if (!geo.colours.empty()) {
+            geo.colours.resize(geo.positions.size() + positions.size(), Ogre::ColourValue::White);
+        }
         geo.positions.insert(geo.positions.end(), positions.begin(), positions.end());
         geo.normals.insert(geo.normals.end(), normals.begin(), normals.end());
         geo.uvs.insert(geo.uvs.end(), uvs.begin(), uvs.end());

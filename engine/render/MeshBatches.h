@@ -55,6 +55,7 @@ private:
     struct Geometry {  // a mesh's vertices, read once
         std::vector<Ogre::Vector3> positions, normals;
         std::vector<Ogre::Vector2> uvs;
+        std::vector<Ogre::ColourValue> colours;  // empty when the mesh has none
         std::vector<std::uint32_t> indices;
     };
     struct Group {

@@ -10,6 +10,13 @@ std::uint32_t MeshBuilder::addVertex(const Ogre::Vector3& p, const Ogre::Vector3
     return static_cast<std::uint32_t>(vertices_.size() - 1);
 }
 
+std::uint32_t MeshBuilder::addVertex(const Ogre::Vector3& p, const Ogre::Vector3& n,
+                                     const Ogre::Vector2& uv, const Ogre::ColourValue& colour) {
+    coloured_ = true;
+    vertices_.push_back({p, n, uv, colour});
+    return static_cast<std::uint32_t>(vertices_.size() - 1);
+}
+
 void MeshBuilder::addTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
     indices_.insert(indices_.end(), {a, b, c});
 }
@@ -42,6 +49,7 @@ Ogre::MeshPtr MeshBuilder::build(const std::string& name) const {
         manual.position(v.position);
         manual.normal(v.normal);
         manual.textureCoord(v.uv);
+        if (coloured_) manual.colour(v.colour);
     }
     for (std::uint32_t i : indices_) manual.index(i);
     manual.end();

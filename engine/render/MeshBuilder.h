@@ -1,6 +1,8 @@
 #pragma once
-// Triangles with a normal and texture coordinates per vertex, baked once into an Ogre
-// mesh. Faces that should look flat get their own vertices.
+// Triangles with a normal and texture coordinates per vertex (and a colour, when any
+// vertex was given one), baked once into an Ogre mesh. Faces that should look flat get
+// their own vertices.
+#include <OgreColourValue.h>
 #include <OgreMesh.h>
 #include <OgreVector.h>
 
@@ -12,6 +14,8 @@ namespace engine {
 class MeshBuilder {
 public:
     std::uint32_t addVertex(const Ogre::Vector3& position, const Ogre::Vector3& normal, const Ogre::Vector2& uv);
+    std::uint32_t addVertex(const Ogre::Vector3& position, const Ogre::Vector3& normal,
+                            const Ogre::Vector2& uv, const Ogre::ColourValue& colour);
     void addTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c);
     // A flat quad, corners counter-clockwise seen from the front, uv 0..1; with `metres`,
     // u runs from a to b and v from d up to a in metres (a and b on the bottom edge).
@@ -26,9 +30,11 @@ private:
     struct Vertex {
         Ogre::Vector3 position, normal;
         Ogre::Vector2 uv;
+        Ogre::ColourValue colour = Ogre::ColourValue::White;
     };
     std::vector<Vertex> vertices_;
     std::vector<std::uint32_t> indices_;
+    bool coloured_ = false;
 };
 
 }  // namespace engine

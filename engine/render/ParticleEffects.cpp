@@ -23,7 +23,7 @@
 namespace engine {
 namespace {
 
-enum class Look { Confetti, Sparkle, Flame, Smoke };
+enum class Look { Confetti, Sparkle, Flame, Smoke, Dust };
 
 // A soft round puff whose colour and alpha fall off from the middle (added flames fade by
 // the colour, blended smoke by the alpha): flames and smoke read as blobs, not squares.
@@ -47,7 +47,7 @@ const char* puffTexture() {
 
 const char* particleMaterial(Look look) {
     static const char* names[] = {"particle/confetti", "particle/sparkle", "particle/flame",
-                                  "particle/smoke"};
+                                  "particle/smoke", "particle/dust"};
     const char* name = names[static_cast<int>(look)];
     auto& manager = Ogre::MaterialManager::getSingleton();
     if (manager.resourceExists(name, Ogre::RGN_DEFAULT)) return name;
@@ -58,8 +58,8 @@ const char* particleMaterial(Look look) {
     p->setCullingMode(Ogre::CULL_NONE);
     if (look != Look::Confetti) p->setDepthWriteEnabled(false);
     if (look == Look::Sparkle || look == Look::Flame) p->setSceneBlending(Ogre::SBT_ADD);
-    if (look == Look::Smoke) p->setSceneBlending(Ogre::SBT_TRANSPARENT_ALPHA);
-    if (look == Look::Flame || look == Look::Smoke) {
+    if (look == Look::Smoke || look == Look::Dust) p->setSceneBlending(Ogre::SBT_TRANSPARENT_ALPHA);
+    if (look == Look::Flame || look == Look::Smoke || look == Look::Dust) {
         p->createTextureUnitState(puffTexture())
             ->setTextureAddressingMode(Ogre::TextureUnitState::TAM_CLAMP);
         p->setFog(true, Ogre::FOG_NONE);  // fog would grey the glow of the flames
@@ -160,6 +160,20 @@ void smoke(Ogre::ParticleSystem& system, Ogre::ParticleEmitter& em, const Partic
     tumble(system, 20);
 }
 
+// Grey-brown dust puffing up where the emitter is, growing and thinning out.
+void dust(Ogre::ParticleSystem& system, Ogre::ParticleEmitter& em, const ParticleEmitter& e,
+          float life) {
+    system.setDefaultDimensions(0.5f, 0.5f);
+    em.setAngle(Ogre::Degree(50));
+    em.setParticleVelocity(0.3f, 0.9f);
+    em.setTimeToLive(life * 0.6f, life);
+    const Ogre::ColourValue tint = toOgre(e.tint);
+    em.setColour(Ogre::ColourValue(0.62f, 0.58f, 0.52f, 0.5f) * tint,
+                 Ogre::ColourValue(0.72f, 0.68f, 0.6f, 0.35f) * tint);
+    fade(system, 0, 0, 0, -0.45f / life);
+    system.addAffector("Scaler")->setParameter("rate", std::to_string(e.radius / life));
+}
+
 }  // namespace
 
 ParticleEffects::ParticleEffects(Ogre::SceneManager& scene) : scene_(scene) {}
@@ -169,6 +183,7 @@ ParticleEffects::Effect ParticleEffects::make(ParticleEmitter& e) {
     const Look look = e.kind == Kind::Sparkle ? Look::Sparkle
                       : e.kind == Kind::Fire  ? Look::Flame
                       : e.kind == Kind::Smoke ? Look::Smoke
+                      : e.kind == Kind::Dust  ? Look::Dust
                                               : Look::Confetti;
     const float life = std::clamp(e.duration, 0.3f, look == Look::Smoke ? 8.0f : 3.0f);
     const int count = std::max(e.count, 1);
@@ -179,9 +194,10 @@ ParticleEffects::Effect ParticleEffects::make(ParticleEmitter& e) {
     fx.system->setMaterialName(particleMaterial(look));
     fx.system->setCastShadows(false);
     fx.system->setRenderQueueGroup(kTransparentQueue);
-    Ogre::ParticleEmitter* em = fx.system->addEmitter(look == Look::Confetti  ? "Point"
-                                                      : look == Look::Sparkle ? "Ellipsoid"
-                                                                              : "Box");
+    Ogre::ParticleEmitter* em =
+        fx.system->addEmitter(look == Look::Confetti || look == Look::Dust ? "Point"
+                              : look == Look::Sparkle                      ? "Ellipsoid"
+                                                                           : "Box");
     em->setDirection(Ogre::Vector3::UNIT_Y);
     if (e.streams()) {
         em->setEmissionRate(float(count) / life);  // the pool is full once the first particles die
@@ -202,6 +218,9 @@ ParticleEffects::Effect ParticleEffects::make(ParticleEmitter& e) {
             break;
         case Look::Smoke:
             smoke(*fx.system, *em, e, life);
+            break;
+        case Look::Dust:
+            dust(*fx.system, *em, e, life);
             break;
     }
     em->setEnabled(false);

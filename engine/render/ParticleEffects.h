@@ -2,7 +2,7 @@
 // Ogre particle systems for the engine's particle emitters, made when an emitter is
 // first active: each time its object becomes active (or its effect restarts) one
 // burst plays where it stands, confetti in many colours that tumbles down, or a short
-// golden sparkle that rises; flames and smoke stream on for as long as it is active.
+// golden sparkle that rises; flames, smoke and dust stream on for as long as it is active.
 // Particles draw with the transparent things, after the sky.
 #include <map>
 

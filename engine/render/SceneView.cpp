@@ -163,6 +163,7 @@ void SceneView::syncSettings(Engine& engine) {
         if (sky.empty()) scene_->setSkyBox(false, "");
         else scene_->setSkyBox(true, sky, 200, false);
         skyName_ = sky;
+        materials_.setSkyCube(sky.empty() ? std::string() : SkyMaterials::cubeOf(sky));
     }
 }
 

@@ -143,7 +143,20 @@ void ramp(MeshBuilder& b, Vector3 h) {
     b.addTriangle(a, d, c);
 }
 
+// The engine's frame is mirrored in z: positions and normals flip z, and each triangle
+// swaps two corners so that it still faces outwards.
+void custom(MeshBuilder& b, const Geometry& g) {
+    for (const MeshVertex& v : g.vertices()) {
+        b.addVertex({v.position.x, v.position.y, -v.position.z},
+                    {v.normal.x, v.normal.y, -v.normal.z}, {v.uv.x, v.uv.y},
+                    Ogre::ColourValue(v.color.r, v.color.g, v.color.b, v.color.a));
+    }
+    const auto& i = g.indices();
+    for (std::size_t k = 0; k + 2 < i.size(); k += 3) b.addTriangle(i[k], i[k + 2], i[k + 1]);
+}
+
 std::string keyOf(const MeshShape& s) {
+    if (s.kind == MeshKind::Custom) return s.custom ? s.custom->key : "custom/none";
     char key[128];
     std::snprintf(key, sizeof key, "shape/%d/%.4g/%.4g/%.4g/%.4g/%d/%.3g%s", int(s.kind), s.size.x, s.size.y,
                   s.size.z, s.taper, s.segments, s.cellSize, s.uvInMetres ? "/m" : "");
@@ -166,6 +179,13 @@ const std::string& ShapeMeshes::meshFor(const MeshShape& shape) {
     case MeshKind::Sphere: sphere(b, half.x, segments); break;
     case MeshKind::Plane: plane(b, shape.size.x, shape.size.z, shape.cellSize, shape.uvInMetres); break;
     case MeshKind::Ramp: ramp(b, half); break;
+    case MeshKind::Custom:
+        if (shape.custom) custom(b, shape.custom->geometry);
+        break;
+    }
+    if (b.empty()) {  // an empty geometry draws nothing, but Ogre needs a triangle
+        std::uint32_t v = b.addVertex(Vector3::ZERO, Vector3::UNIT_Y, Vector2::ZERO);
+        b.addTriangle(v, v, v);
     }
     b.build(key);
     return names_.emplace(key, key).first->second;

@@ -72,7 +72,7 @@ const std::string& SkyMaterials::nameFor(const Material& sky) {
     Ogre::Image img;
     img.create(Ogre::PF_BYTE_RGBA, N, N, 1, 6);
     paintSky(img, N, sky);
-    const std::string texName = std::string(key) + "/cube";
+    const std::string texName = cubeOf(key);
     // No mipmaps: the box is only ever seen magnified, and making them is the costliest
     // part of a new sky under software GL.
     Ogre::TextureManager::getSingleton().loadImage(texName, Ogre::RGN_DEFAULT, img, Ogre::TEX_TYPE_CUBE_MAP, 0);

@@ -15,6 +15,8 @@ namespace engine {
 class SkyMaterials {
 public:
     const std::string& nameFor(const Material& sky);
+    // The cube map texture of the sky material `skyName` (a name nameFor gave).
+    static std::string cubeOf(const std::string& skyName) { return skyName + "/cube"; }
     void release() { made_.clear(); }
 
 private:

@@ -1,8 +1,8 @@
 #pragma once
-// Textures by name: the procedural ones ("asphalt", "bay_lines", "grass", "concrete",
-// "chevrons", "white") are painted on first use; any other name is a picture file NAME.png in
-// the content's textures folder. A name that is neither is reported once and drawn
-// without a texture.
+// Textures by name: the procedural ones (ProceduralTextures.h: "asphalt", "grass",
+// "windows", "contact_shadow", ...) are painted on first use; any other name is a picture
+// file NAME.png in the content's textures folder. A name that is neither is reported once
+// and drawn without a texture.
 #include <OgreTexture.h>
 
 #include <filesystem>

@@ -158,7 +158,10 @@ void CarController::steer(float target, float dt) {
 
 bool CarController::beforeStep(float dt) {
     RigidBody* rb = body();
-    if (!rigOnBody() || rb->isKinematic()) return false;
+    if (!rigOnBody() || rb->isKinematic()) {
+        braking_ = false;
+        return false;
+    }
     if (gears.empty()) gears = defaultGearTable(maxSpeed);
     gear_ = std::clamp(gear_, 0, static_cast<int>(gears.size()) - 1);
 
@@ -195,6 +198,7 @@ bool CarController::beforeStep(float dt) {
 
     const float mass = rb->mass();
     holding_ = drive == 0 && stopped;
+    braking_ = live && (stop > 0 || handbrake > 0);
     const float force = engineForce(kmh, drive) * (reversing_ ? -1.0f : 1.0f);
     const float perWheelBrake = (brakeTorque > 0 ? brakeTorque / wheelRadius : b.brakeForce / 4) * dt;
     const float rolling = kRollingResistance * mass * kGravity / 4 * dt;

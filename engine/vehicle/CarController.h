@@ -77,6 +77,9 @@ public:
     // The gear lever: reverse or drive.
     void setReverse(bool reverse) { lever_ = reverse; }
     bool reversing() const { return reversing_; }
+    // Whether the last step braked: the pedal, the handbrake, or driving against the
+    // car's motion (what a driver behind would see on the brake lamps).
+    bool braking() const { return braking_; }
 
     // Speed in km/h, whichever way the car moves; setting it drives the car along
     // its heading at that speed (0 stops it dead).
@@ -120,6 +123,7 @@ private:
     float steer_ = 0, throttle_ = 0, brake_ = 0, handbrake_ = 0;
     bool lever_ = false;
     bool reversing_ = false;
+    bool braking_ = false;
     bool holding_ = false;
     int gear_ = 0;
     float rpm_ = 0;

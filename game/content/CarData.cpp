@@ -25,6 +25,9 @@ CarShape shape(JsonReader& r) {
     s.length = body.number("length", 3.0f, 5.5f);
     s.width = body.number("width", 1.4f, 2.1f);
     s.height = body.number("height", 0.4f, 1.2f);
+    s.noseDrop = body.number("noseDrop", 0, s.height * 0.6f, s.noseDrop);
+    s.tailDrop = body.number("tailDrop", 0, s.height * 0.6f, s.tailDrop);
+    s.spoiler = body.flag("spoiler", false);
     body.finish();
     JsonReader cabin = r.object("cabin");
     s.cabinLength = cabin.number("length", 1.0f, s.length);
@@ -32,10 +35,13 @@ CarShape shape(JsonReader& r) {
     float slack = (s.length - s.cabinLength) / 2;
     s.cabinOffset = cabin.number("offset", -slack, slack);
     s.roofLength = cabin.number("roofLength", 0.5f, s.cabinLength);
+    const float lean = (s.cabinLength - s.roofLength) / 2;  // the roof stays over the cabin's base
+    s.roofShift = cabin.number("roofShift", -lean, lean, 0);
     cabin.finish();
     s.wheelbase = r.number("wheelbase", 1.8f, s.length - 0.4f);
     s.track = r.number("track", 1.1f, s.width - 0.1f);
     s.wheelRadius = r.number("wheelRadius", 0.2f, 0.5f);
+    if (r.has("spokes")) s.spokes = r.integer("spokes", 3, 12);
     return s;
 }
 

@@ -10,11 +10,16 @@ namespace content {
 
 // Body and running gear in metres. The cabin sits on the body; its centre is `cabinOffset`
 // ahead of the body's centre and its roof is `roofLength` long (shorter than its base for
-// sloped windscreens).
+// sloped windscreens), its middle `roofShift` ahead of the cabin's. The bonnet falls by
+// `noseDrop` to the nose and the boot by `tailDrop` to the tail. None of the looks
+// (drops, shift, spoiler, spokes) changes the car's collision box.
 struct CarShape {
     float length = 0, width = 0, height = 0;  // body without cabin
-    float cabinLength = 0, cabinHeight = 0, cabinOffset = 0, roofLength = 0;
+    float noseDrop = 0.12f, tailDrop = 0.06f;
+    bool spoiler = false;
+    float cabinLength = 0, cabinHeight = 0, cabinOffset = 0, roofLength = 0, roofShift = 0;
     float wheelbase = 0, track = 0, wheelRadius = 0;
+    int spokes = 5;
 };
 
 struct CarHandling {

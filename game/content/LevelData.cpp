@@ -279,6 +279,10 @@ LevelData parseLevel(const std::string& text, const std::string& file, const Car
     level.title = r.text("title");
     level.ground = ground(r.object("ground"));
     level.night = r.flag("night", false);
+    if (r.has("setting")) {
+        level.setting = static_cast<Setting>(
+            r.choice("setting", {"town", "school", "mall", "harbour", "hospital", "station"}));
+    }
     if (r.has("tutorial")) level.tutorial = tutorial(r.object("tutorial"));
     sharedFields(r, level, car);
     const json& coins = r.array("coins");

@@ -99,6 +99,9 @@ struct Prop {
     Box box;  // size defaults by kind; lamps are lit on night levels; hedges line lanes
 };
 
+// What the lot lies beside, which the scenery round it shows.
+enum class Setting { town, school, mall, harbour, hospital, station };
+
 // A driving surface from the centre of its bottom edge to the centre of its top edge.
 struct Ramp {
     engine::Vec3 from, to;
@@ -131,6 +134,7 @@ struct LevelData {
     std::string title;
     Ground ground;
     bool night = false;
+    Setting setting = Setting::town;
     std::optional<Tutorial> tutorial;
     Pose start;
     Bay bay;

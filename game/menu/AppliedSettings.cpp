@@ -6,10 +6,20 @@
 
 namespace applied_settings {
 
+namespace {
+
+void applyQuality(engine::Engine& engine, settings::Quality quality) {
+    auto& q = engine::RenderQuality::of(engine);
+    q.shadowMapSize = settings::shadowMapSize(quality);
+    q.distantScenery = quality != settings::Quality::Low;
+}
+
+}  // namespace
+
 void applyAll(engine::Engine& engine) {
     engine::AudioListener::setVolume(settings::effectsVolume());
     if (auto* sound = MySoundController::instance) sound->musicLevel = settings::musicVolume();
-    if (auto q = settings::quality()) engine::RenderQuality::of(engine).shadowMapSize = settings::shadowMapSize(*q);
+    if (auto q = settings::quality()) applyQuality(engine, *q);
     settings::loadBindings(engine.input().bindings());
 }
 
@@ -25,7 +35,7 @@ void setEffectsVolume(float volume) {
 
 void setQuality(engine::Engine& engine, settings::Quality quality) {
     settings::setQuality(quality);
-    engine::RenderQuality::of(engine).shadowMapSize = settings::shadowMapSize(quality);
+    applyQuality(engine, quality);
 }
 
 bool bind(engine::Engine& engine, engine::Action action, engine::BindingSlot slot, engine::Key key) {

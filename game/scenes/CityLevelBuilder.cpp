@@ -179,14 +179,14 @@ BuiltCityLevel buildCityLevel(engine::Engine& engine, const content::CityLevelDa
         buildTicketBarrier(root, level.barriers[i], static_cast<int>(i), palette);
     }
     buildCityCoins(root, city, built, palette);
-    buildProps(root, level, palette);
+    buildProps(root, level, index, palette);
     buildRamps(root, level.ramps, palette);
     buildDecks(root, level.decks, palette);
     buildCheckpoints(root, city, built, glowing("checkpoint", {0.2f, 0.9f, 1.0f, 0.55f}, 0.8f));
     buildCharacters(root, city, built, index);
     buildPassengers(root, city, built, index);
     built.level.startMarker = &buildStartMarker(root, level.start);
-    built.level.confetti = &buildConfetti(root, level.bay);
+    built.level.confetti = &buildConfetti(root, level.bay, palette);
     markFixedGeometry(root);
     return built;
 }

@@ -4,16 +4,19 @@
 #include <string>
 
 #include "engine/core/Engine.h"
+#include "engine/graphics/GeometryBatch.h"
 #include "engine/graphics/Light.h"
 #include "engine/graphics/ParticleEmitter.h"
-#include "engine/graphics/ProceduralModels.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/SphereCollider.h"
 #include "game/scenes/FixedGeometry.h"
 #include "game/scenes/LevelGameplay.h"
 #include "game/scenes/LevelObstacles.h"
 #include "game/scenes/LevelParts.h"
+#include "game/scenes/LotSurroundings.h"
 #include "game/scenes/ParkingBayWatcher.h"
+#include "game/scenes/PropBuilders.h"
 #include "game/scenes/SceneShapes.h"
 #include "game/scenes/TicketBarrierBuilder.h"
 
@@ -43,22 +46,54 @@ void buildGround(Object& root, const content::Ground& ground, bool night, const 
     solid(o, {ground.size.x, 1, ground.size.y}, {0, -0.5f, 0});
 }
 
-void paintLine(Object& bay, const char* name, Vec3 at, Vec3 size, const ScenePalette& palette) {
-    Object& line = child(bay, name, at);
-    draw(line, {MeshKind::Box, size}, palette.line).castShadows = false;
+// A painted line on the ground, `size` (across, along) centred on `at`, its paint worn
+// along its length (one picture of paint per 0.6 m).
+engine::Geometry lineGeometry(Vec3 at, engine::Vec2 size) {
+    engine::Geometry g;
+    const float x = size.x / 2, z = size.y / 2, repeats = size.y / 0.6f;
+    g.addQuad(at + Vec3{-x, 0, -z}, at + Vec3{-x, 0, z}, at + Vec3{x, 0, z}, at + Vec3{x, 0, -z},
+              {}, {{0, repeats}, {0, 0}, {1, 0}, {1, repeats}});
+    return g;
 }
 
 void buildBay(Object& root, const content::Bay& bay, const ScenePalette& palette) {
     Object& o = child(root, "Bay", bay.pos + Vec3{0, kPaintHeight, 0});
     o.transform().setLocalRotation(Quat::yawDegrees(bay.yaw));
     const float w = bay.size.x, l = bay.size.y, lw = bay.lines.width;
-    const Vec3 across{lw, kPaintHeight, l + lw}, along{w + lw, kPaintHeight, lw};
-    if (bay.lines.left) paintLine(o, "LineLeft", {-w / 2, 0, 0}, across, palette);
-    if (bay.lines.right) paintLine(o, "LineRight", {w / 2, 0, 0}, across, palette);
-    if (bay.lines.end) paintLine(o, "LineEnd", {0, 0, l / 2}, along, palette);
-    if (bay.lines.entry) paintLine(o, "LineEntry", {0, 0, -l / 2}, along, palette);
+    engine::Geometry lines;
+    if (bay.lines.left) lines.append(lineGeometry({-w / 2, 0, 0}, {lw, l + lw}));
+    if (bay.lines.right) lines.append(lineGeometry({w / 2, 0, 0}, {lw, l + lw}));
+    // The end and entry lines run across the bay: their paint runs along x.
+    const engine::Quat across = Quat::yawDegrees(90);
+    if (bay.lines.end) lines.append(lineGeometry({}, {lw, w + lw}), {0, 0, l / 2}, across);
+    if (bay.lines.entry) lines.append(lineGeometry({}, {lw, w + lw}), {0, 0, -l / 2}, across);
+    if (!lines.empty()) {
+        Object& paint = child(o, "Lines");
+        draw(paint, engine::MeshShape::of(engine::makeCustomMesh(std::move(lines))), palette.line)
+            .castShadows = false;
+    }
     Object& glow = child(o, "BayGlow", {0, -kPaintHeight / 2, 0});
     draw(glow, {MeshKind::Plane, {w - lw, 0, l - lw}}, palette.bayGlow).castShadows = false;
+}
+
+// Arrows painted on the ground: one ahead of the start (past the bonnet, seen from the
+// chase camera), one on each turn zone pointing the way the route turns.
+void paintArrows(Object& root, const content::LevelData& level, const ScenePalette& palette) {
+    auto arrow = [&](const std::string& name, Vec3 at, float yaw, engine::Vec2 size,
+                     const engine::MaterialRef& m) {
+        Object& o = child(root, name, at + Vec3{0, 0.012f, 0});
+        o.transform().setLocalRotation(Quat::yawDegrees(yaw));
+        draw(o, {MeshKind::Plane, {size.x, 0, size.y}, 0, 16, 100.0f}, m).castShadows = false;
+    };
+    const float yaw = level.start.yaw * engine::kDegToRad;
+    arrow("ArrowAhead", level.start.pos + Vec3{std::sin(yaw), 0, std::cos(yaw)} * 9.0f,
+          level.start.yaw, {1.8f, 4.0f}, palette.arrowAhead);
+    int n = 0;
+    for (const content::Zone& z : level.zones) {
+        if (z.tag != "TurnLeft" && z.tag != "TurnRight") continue;
+        arrow("ArrowTurn" + std::to_string(n++), z.box.pos, z.box.yaw, {2.4f, 2.4f},
+              z.tag == "TurnLeft" ? palette.arrowLeft : palette.arrowRight);
+    }
 }
 
 Object& buildParkTrigger(Object& root, const content::Bay& bay) {
@@ -73,12 +108,21 @@ Object& buildParkTrigger(Object& root, const content::Bay& bay) {
     return o;
 }
 
+// Every wall keeps its own collider; their looks are one mesh: concrete by the metre
+// under a paler coping.
 void buildWalls(Object& root, const std::vector<content::Wall>& walls, const ScenePalette& palette) {
+    engine::GeometryBatch looks;
     for (std::size_t i = 0; i < walls.size(); ++i) {
-        Object& o = boxObject(root, "Wall" + std::to_string(i), walls[i].box);
-        draw(o, {MeshKind::Box, walls[i].box.size}, palette.wall);
-        solid(o, walls[i].box.size);
+        const content::Box& box = walls[i].box;
+        Object& o = boxObject(root, "Wall" + std::to_string(i), box);
+        solid(o, box.size);
+        engine::Geometry g;
+        const Vec3 s = box.size;
+        engine::addBox(g, {{0, s.y / 2 - 0.04f, 0}}, {s.x, s.y - 0.08f, s.z}, {}, 0.25f);
+        engine::addBox(g, {{0, s.y - 0.04f, 0}}, {s.x + 0.06f, 0.08f, s.z + 0.06f}, {}, 0.25f);
+        looks.add(palette.wall, g, {box.pos, Quat::yawDegrees(box.yaw)});
     }
+    looks.build(root, "Walls");
 }
 
 std::vector<Object*> buildZones(Object& root, const std::vector<content::Zone>& zones) {
@@ -112,64 +156,25 @@ void buildCoins(Object& root, const std::vector<Vec3>& coins, const ScenePalette
     }
 }
 
-void buildTree(Object& o, const content::Box& box, const ScenePalette& palette) {
-    const float h = box.size.y;
-    Object& trunk = child(o, "Trunk", {0, -h * 0.3f, 0});
-    draw(trunk, {MeshKind::Cylinder, {0.3f, h * 0.4f, 0.3f}}, palette.trunk);
-    Object& crown = child(o, "Crown", {0, h * 0.15f, 0});
-    draw(crown, {MeshKind::Cone, {box.size.x, h * 0.7f, box.size.z}, 0, 10}, palette.leaves);
-    solid(o, {0.4f, h, 0.4f});
-}
-
-void buildLamp(Object& o, const content::Box& box, bool night, const ScenePalette& palette) {
-    const float h = box.size.y;
-    draw(o, {MeshKind::Cylinder, {0.16f, h, 0.16f}}, palette.lampPost);
-    Object& head = child(o, "LampHead", {0, h / 2, 0});
-    draw(head, {MeshKind::Frustum, {0.6f, 0.25f, 0.6f}, 0.3f}, night ? palette.lampLit : palette.lampOff)
-        .castShadows = false;
-    solid(o, box.size);
-    if (!night) return;
-    Object& bulb = child(o, "LampLight", {0, h / 2 - 0.4f, 0});
-    auto& light = bulb.addComponent<engine::Light>();
-    light.type = engine::Light::Type::Point;
-    light.color = {1.0f, 0.88f, 0.65f, 1};
-    light.intensity = 1.6f;
-    light.range = 16;
-    light.shadows = false;
-}
-
-void buildBuilding(Object& o, const content::Box& box, int n, const ScenePalette& palette) {
-    static const engine::Color tones[] = {
-        {0.78f, 0.7f, 0.62f, 1}, {0.66f, 0.7f, 0.76f, 1}, {0.8f, 0.76f, 0.66f, 1}, {0.7f, 0.62f, 0.6f, 1}};
-    draw(o, {MeshKind::Box, box.size}, engine::makeMaterial("building", tones[n % 4]));
-    // A band of windows on every face.
-    for (int floor = 0; floor < static_cast<int>(box.size.y / 3); ++floor) {
-        Object& band = child(o, "Windows" + std::to_string(floor), {0, -box.size.y / 2 + 1.6f + floor * 3.0f, 0});
-        draw(band, {MeshKind::Box, {box.size.x + 0.04f, 1.1f, box.size.z + 0.04f}}, palette.windows).castShadows =
-            false;
-    }
-    solid(o, box.size);
-}
-
-void buildProps(Object& root, const content::LevelData& level, const ScenePalette& palette) {
+void buildProps(Object& root, const content::LevelData& level, int index,
+                const ScenePalette& palette) {
     for (std::size_t i = 0; i < level.props.size(); ++i) {
         const auto& prop = level.props[i];
         const std::string n = std::to_string(i);
+        const unsigned seed = unsigned(index * 101) + unsigned(i);
         switch (prop.kind) {
             case content::PropKind::tree:
-                buildTree(boxObject(root, "Tree" + n, prop.box), prop.box, palette);
+                buildTree(boxObject(root, "Tree" + n, prop.box), prop.box, seed, palette);
                 break;
-            case content::PropKind::kerb: {
-                Object& o = boxObject(root, "Kerb" + n, prop.box);
-                draw(o, {MeshKind::Box, prop.box.size}, palette.kerb);
-                solid(o, prop.box.size);
+            case content::PropKind::kerb:
+                buildKerb(boxObject(root, "Kerb" + n, prop.box), prop.box, palette);
                 break;
-            }
             case content::PropKind::lamp:
                 buildLamp(boxObject(root, "Lamp" + n, prop.box), prop.box, level.night, palette);
                 break;
             case content::PropKind::building:
-                buildBuilding(boxObject(root, "Building" + n, prop.box), prop.box, static_cast<int>(i), palette);
+                buildBuilding(boxObject(root, "Building" + n, prop.box), prop.box, level.setting,
+                              seed, level.night, palette);
                 break;
             case content::PropKind::hedge: {
                 Object& o = boxObject(root, "Hedge" + n, prop.box);
@@ -213,13 +218,19 @@ Object& buildStartMarker(Object& root, const content::Pose& start) {
     return marker;
 }
 
-Object& buildConfetti(Object& root, const content::Bay& bay) {
+Object& buildConfetti(Object& root, const content::Bay& bay, const ScenePalette& palette) {
     Object& confetti = child(root, "Confetti", bay.pos + Vec3{0, 3.0f, 0});
     auto& fx = confetti.addComponent<engine::ParticleEmitter>();
     fx.kind = engine::ParticleEmitter::Kind::Confetti;
     fx.count = 160;
     fx.duration = 4;
     fx.radius = 2.5f;
+    // The bay lights up under the confetti.
+    Object& glow = child(confetti, "WinGlow", {0, -3.0f + 0.02f, 0});
+    glow.transform().setLocalRotation(Quat::yawDegrees(bay.yaw));
+    draw(glow, {MeshKind::Plane, {bay.size.x + 3, 0, bay.size.y + 3}, 0, 16, 100.0f},
+         palette.winGlow)
+        .castShadows = false;
     confetti.setActive(false);
     return confetti;
 }
@@ -240,17 +251,22 @@ BuiltLevel buildLevel(engine::Engine& engine, const content::LevelData& level, i
     built.parkTrigger = &buildParkTrigger(root, level.bay);
     buildWalls(root, level.walls, palette);
     buildZones(root, level.zones);
+    paintArrows(root, level, palette);
     buildObstacles(root, level.obstacles, palette);
     for (std::size_t i = 0; i < level.barriers.size(); ++i) {
         buildTicketBarrier(root, level.barriers[i], static_cast<int>(i), palette);
     }
     buildCoins(root, level.coins, palette);
-    buildProps(root, level, palette);
+    buildProps(root, level, index, palette);
     buildRamps(root, level.ramps, palette);
     buildDecks(root, level.decks, palette);
+    auto& surroundings = child(root, "Surroundings").addComponent<LotSurroundings>();
+    surroundings.level = &level;
+    surroundings.index = index;
+    surroundings.palette = palette;
 
     built.startMarker = &buildStartMarker(root, level.start);
-    built.confetti = &buildConfetti(root, level.bay);
+    built.confetti = &buildConfetti(root, level.bay, palette);
     markFixedGeometry(root);
     return built;
 }

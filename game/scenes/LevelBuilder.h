@@ -1,8 +1,9 @@
 #pragma once
 // Builds one Classic level from its level file under a root object: the ground, the
 // painted bay with its "park" trigger, walls and their "sideWall" zones, obstacles,
-// ticket barriers, coins, trigger zones, props, ramps and decks, the start marker and
-// the level's confetti.
+// ticket barriers, coins, trigger zones with arrows painted on the ground, props, ramps
+// and decks, the scenery of its setting round the lot (LotSurroundings), the start
+// marker and the level's confetti with the bay's glow.
 #include "engine/core/Object.h"
 #include "game/content/LevelData.h"
 #include "game/scenes/ScenePalette.h"

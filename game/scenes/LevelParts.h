@@ -25,17 +25,17 @@ std::vector<engine::Object*> buildZones(engine::Object& root,
 // Coins "Coin0".. with their pickup sparkles "CoinSparkle0"..
 void buildCoins(engine::Object& root, const std::vector<engine::Vec3>& coins,
                 const ScenePalette& palette);
-// On an object posed at the centre of `box`.
-void buildTree(engine::Object& o, const content::Box& box, const ScenePalette& palette);
-void buildLamp(engine::Object& o, const content::Box& box, bool night, const ScenePalette& palette);
-void buildProps(engine::Object& root, const content::LevelData& level, const ScenePalette& palette);
+// The level's props (PropBuilders.h); `index` varies their shapes and tints level by level.
+void buildProps(engine::Object& root, const content::LevelData& level, int index,
+                const ScenePalette& palette);
 void buildRamps(engine::Object& root, const std::vector<content::Ramp>& ramps,
                 const ScenePalette& palette);
 void buildDecks(engine::Object& root, const std::vector<content::Deck>& decks,
                 const ScenePalette& palette);
 // "StartPosition", the car's start pose.
 engine::Object& buildStartMarker(engine::Object& root, const content::Pose& start);
-// "Confetti" over the bay, inactive until the car parks.
-engine::Object& buildConfetti(engine::Object& root, const content::Bay& bay);
+// "Confetti" over the bay with the bay's glow under it, inactive until the car parks.
+engine::Object& buildConfetti(engine::Object& root, const content::Bay& bay,
+                              const ScenePalette& palette);
 
 }  // namespace level_parts

@@ -1,9 +1,11 @@
 #include "game/scenes/PlayerCarBuilder.h"
 
-#include "engine/graphics/ProceduralModels.h"
+#include "engine/graphics/ParticleEmitter.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/vehicle/CarLamps.h"
 #include "engine/vehicle/DrivingBehavior.h"
+#include "engine/vehicle/SkidDust.h"
 #include "game/scenes/SceneShapes.h"
 
 using engine::Vec3;
@@ -11,31 +13,55 @@ using namespace scene_shapes;
 
 namespace {
 
-engine::CarShape modelShape(const content::CarShape& s) {
-    engine::CarShape m;
-    m.length = s.length;
-    m.width = s.width;
-    m.bodyHeight = s.height;
-    m.cabinLength = s.cabinLength;
-    m.cabinHeight = s.cabinHeight;
-    m.cabinOffset = s.cabinOffset;
-    m.cabinTaper = s.cabinLength > 0 ? (s.cabinLength - s.roofLength) / (2 * s.cabinLength) : 0;
-    m.wheelbase = s.wheelbase;
-    m.track = s.track;
-    m.wheelRadius = s.wheelRadius;
-    return m;
-}
-
 // A glowing chevron that floats over the car once it is parked.
 void parkedSign(engine::Object& root, float height, const ScenePalette& palette) {
     engine::Object& sign = child(root, "ParkedSign", {0, height + 1.0f, 0});
     engine::Object& cone = child(sign, "Pointer");
     cone.transform().setLocalRotation(engine::Quat::axisAngle(Vec3::right(), engine::kPi));
-    draw(cone, {engine::MeshKind::Cone, {0.6f, 0.7f, 0.6f}, 0, 12}, palette.parkedSign).castShadows = false;
+    draw(cone, {engine::MeshKind::Cone, {0.6f, 0.7f, 0.6f}, 0, 12}, palette.parkedSign)
+        .castShadows = false;
     sign.setActive(false);
 }
 
+// Dust behind the rear wheels, raised while the handbrake slides the car.
+void skidDust(engine::Object& root, const engine::CarShape& shape) {
+    auto& dust = root.addComponent<engine::SkidDust>();
+    for (std::size_t i = 0; i < 2; ++i) {
+        const float side = i == 0 ? -1.0f : 1.0f;
+        engine::Object& puff =
+            child(root, i == 0 ? "DustRL" : "DustRR",
+                  {side * shape.track / 2, 0.15f, -shape.wheelbase / 2 - shape.wheelRadius});
+        auto& fx = puff.addComponent<engine::ParticleEmitter>();
+        fx.kind = engine::ParticleEmitter::Kind::Dust;
+        fx.count = 34;  // about 24 a second
+        fx.duration = 1.4f;
+        fx.radius = 1.4f;
+        puff.setActive(false);
+        dust.puffs[i] = &puff;
+    }
+}
+
 }  // namespace
+
+engine::CarShape carModelShape(const content::CarShape& s) {
+    engine::CarShape m;
+    m.length = s.length;
+    m.width = s.width;
+    m.bodyHeight = s.height;
+    m.noseDrop = s.noseDrop;
+    m.tailDrop = s.tailDrop;
+    m.spoiler = s.spoiler;
+    m.cabinLength = s.cabinLength;
+    m.cabinHeight = s.cabinHeight;
+    m.cabinOffset = s.cabinOffset;
+    m.roofLength = s.roofLength;
+    m.roofShift = s.roofShift;
+    m.wheelbase = s.wheelbase;
+    m.track = s.track;
+    m.wheelRadius = s.wheelRadius;
+    m.spokes = s.spokes;
+    return m;
+}
 
 float wheelMountHeight(const content::CarData& car) {
     return car.shape.wheelRadius + engine::DrivingBehavior::preset(0).suspensionTravel * 0.6f;
@@ -46,12 +72,12 @@ PlayerCar buildPlayerCar(engine::Engine& engine, const content::CarData& car, co
     engine::Object& root = engine.create(car.name);
     root.tag = "Player";
     built.root = &root;
-    const engine::CarShape shape = modelShape(car.shape);
+    const engine::CarShape shape = carModelShape(car.shape);
     const float height = shape.groundClearance + shape.bodyHeight + shape.cabinHeight;
     parkedSign(root, height, palette);  // first child: shown on parking success
 
     auto paint = engine::makeMaterial(car.name + "_paint", car.color);
-    auto parts = engine::buildCarModel(root, shape, paint);
+    auto parts = engine::buildCarModel(root, shape, paint, engine::CarUse::driven);
     built.paint = paint;
 
     const float boxHeight = height - shape.groundClearance;
@@ -70,6 +96,8 @@ PlayerCar buildPlayerCar(engine::Engine& engine, const content::CarData& car, co
     controller.wheelRadius = shape.wheelRadius;
     controller.wheelMountHeight = wheelMountHeight(car);
     for (int i = 0; i < 4; ++i) controller.setWheelObject(i, parts.wheels[i]);
+    root.addComponent<engine::CarLamps>().lamps = parts.lamps;
+    skidDust(root, shape);
     built.controller = &controller;
     return built;
 }

@@ -1,5 +1,7 @@
 #include "game/scenes/ScenePalette.h"
 
+#include <tuple>
+
 using engine::Color;
 using engine::makeMaterial;
 using engine::MaterialRef;
@@ -19,6 +21,14 @@ MaterialRef glowing(const char* name, Color color, float glow) {
     return m;
 }
 
+MaterialRef tinted(const char* name, const char* texture, bool lit) {
+    auto m = makeMaterial(name, {1, 1, 1, 1});
+    m->vertexColors = true;
+    m->texture = texture ? texture : "";
+    m->unlit = lit;
+    return m;
+}
+
 MaterialRef sky(const char* name, Color horizon, Color zenith, bool starry) {
     auto m = makeMaterial(name, zenith);
     m->skyHorizon = horizon;
@@ -32,14 +42,28 @@ MaterialRef sky(const char* name, Color horizon, Color zenith, bool starry) {
 
 ScenePalette ScenePalette::make() {
     ScenePalette p;
-    p.asphalt = textured("asphalt", {0.55f, 0.55f, 0.57f, 1}, "asphalt", {1, 1});
-    p.grass = textured("grass", {0.45f, 0.62f, 0.35f, 1}, "grass", {60, 60});
+    p.asphalt = textured("asphalt", {0.62f, 0.62f, 0.64f, 1}, "asphalt", {1, 1});
+    p.grass = textured("grass", {0.8f, 0.86f, 0.78f, 1}, "grass", {60, 60});
     p.concrete = textured("concrete", {0.72f, 0.71f, 0.68f, 1}, "concrete", {1, 1});
+    p.pavement = textured("pavement", {0.78f, 0.77f, 0.74f, 1}, "concrete", {1, 1});
     p.wall = textured("wall", {0.78f, 0.76f, 0.72f, 1}, "concrete", {1, 1});
-    p.kerb = makeMaterial("kerb", {0.8f, 0.8f, 0.78f, 1});
-    p.line = glowing("bay_line", {0.95f, 0.95f, 0.95f, 1}, 0.35f);
+    p.kerb = textured("kerb", {0.95f, 0.95f, 0.93f, 1}, "kerb", {1, 1});
+    p.line = glowing("bay_line", {0.95f, 0.95f, 0.95f, 1}, 0.3f);
+    p.line->texture = "road_paint";
     p.bayGlow = glowing("bay_glow", {0.2f, 0.85f, 0.35f, 0.45f}, 0.8f);
     p.bayGlow->transparent = true;
+    p.winGlow = glowing("win_glow", {0.35f, 1.0f, 0.5f, 0.85f}, 1.0f);
+    p.winGlow->texture = "light_pool";
+    p.winGlow->unlit = true;
+    p.winGlow->transparent = true;
+    for (auto [arrow, name, texture, mirrored] :
+         {std::tuple{&p.arrowAhead, "arrow_ahead", "ground_arrow_ahead", false},
+          std::tuple{&p.arrowRight, "arrow_right", "ground_arrow_turn", false},
+          std::tuple{&p.arrowLeft, "arrow_left", "ground_arrow_turn", true}}) {
+        *arrow = textured(name, {0.95f, 0.95f, 0.92f, 0.9f}, texture, {mirrored ? -1.0f : 1.0f, 1});
+        (*arrow)->transparent = true;
+        (*arrow)->emissive = {0.25f, 0.25f, 0.25f, 1};
+    }
     p.cone = makeMaterial("cone", {1.0f, 0.45f, 0.05f, 1});
     p.bollard = makeMaterial("bollard", {0.95f, 0.8f, 0.1f, 1});
     p.pillar = textured("pillar", {0.7f, 0.7f, 0.7f, 1}, "concrete", {1, 1});
@@ -48,14 +72,33 @@ ScenePalette ScenePalette::make() {
     p.hitBlinkWhite = glowing("hit_blink_white", {1, 1, 1, 1}, 0.9f);
     p.barrierArm = textured("barrier_arm", {1, 1, 1, 1}, "chevrons", {4, 1});
     p.barrierPost = makeMaterial("barrier_post", {0.85f, 0.15f, 0.1f, 1});
-    p.trunk = makeMaterial("trunk", {0.42f, 0.3f, 0.18f, 1});
-    p.leaves = makeMaterial("leaves", {0.2f, 0.5f, 0.2f, 1});
+    p.scenery = tinted("scenery", nullptr, false);
+    p.foliage = tinted("foliage", "leaves", false);
     p.hedge = textured("hedge", {0.32f, 0.52f, 0.26f, 1}, "grass", {1, 1});
-    p.lampPost = makeMaterial("lamp_post", {0.3f, 0.32f, 0.35f, 1});
+    p.water = textured("water", {0.8f, 0.9f, 0.95f, 1}, "water", {1, 1});
+    p.water->skyReflection = 0.35f;
+    p.glass = makeMaterial("shop_glass", {0.14f, 0.2f, 0.26f, 1});
+    p.glass->skyReflection = 0.55f;
+    p.signLights = tinted("sign_lights", nullptr, true);
     p.lampOff = makeMaterial("lamp_off", {0.85f, 0.85f, 0.8f, 1});
     p.lampLit = glowing("lamp_lit", {1.0f, 0.9f, 0.65f, 1}, 1.0f);
-    p.building = makeMaterial("building", {0.78f, 0.7f, 0.62f, 1});
-    p.windows = glowing("windows", {0.35f, 0.45f, 0.55f, 1}, 0.1f);
+    p.facade = tinted("facade", "windows", false);
+    p.facadeLit = tinted("facade_lit", "windows_lit", true);
+    p.brick = tinted("brick", "windows_brick", false);
+    p.brickLit = tinted("brick_lit", "windows_brick_lit", true);
+    p.skylineDay = tinted("skyline_day", nullptr, true);  // flat haze: too far for windows
+    p.skylineNight = tinted("skyline_night", "windows_lit", true);
+    // Scenery takes no shadows: the sun's map, fitted to the lot, casts none that far, and
+    // the lookup costs every pixel of a wall.
+    for (const auto& m : {p.scenery, p.foliage, p.water, p.facade, p.brick})
+        m->receiveShadows = false;
+    const char* signTextures[] = {nullptr,        "sign_school",   "sign_mall",
+                                  "sign_harbour", "sign_hospital", "sign_station"};
+    for (std::size_t i = 0; i < p.signs.size(); ++i) {
+        if (!signTextures[i]) continue;
+        p.signs[i] = textured(signTextures[i], {1, 1, 1, 1}, signTextures[i], {1, 1});
+        p.signs[i]->unlit = true;
+    }
     p.coin = glowing("coin", {1.0f, 0.8f, 0.15f, 1}, 0.45f);
     p.parkedSign = glowing("parked_sign", {0.2f, 0.9f, 0.35f, 1}, 0.9f);
     p.daySky = sky("day_sky", {0.78f, 0.87f, 0.96f, 1}, {0.26f, 0.48f, 0.86f, 1}, false);

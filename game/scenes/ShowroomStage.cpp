@@ -10,31 +10,57 @@
 #include "game/menu/Animationtexture.h"
 #include "game/menu/MyCameraTouchRotate.h"
 #include "game/scenes/MainMenuParts.h"
+#include "game/scenes/PlayerCarBuilder.h"
 
 using namespace engine;
 
 namespace {
 
-// The car data's body measures as the model builder takes them.
-CarShape modelShape(const content::CarShape& s) {
-    CarShape m;
-    m.length = s.length;
-    m.width = s.width;
-    m.bodyHeight = s.height;
-    m.cabinLength = s.cabinLength;
-    m.cabinHeight = s.cabinHeight;
-    m.cabinOffset = s.cabinOffset;
-    m.cabinTaper = s.cabinLength > 0 ? 0.5f * (1 - s.roofLength / s.cabinLength) : 0;
-    m.wheelbase = s.wheelbase;
-    m.track = s.track;
-    m.wheelRadius = s.wheelRadius;
-    return m;
-}
-
 void shape(Object& parent, const char* name, MeshShape mesh, MaterialRef material, Vec3 position) {
     Object& o = parent.engine().create(name, &parent);
     o.transform().setLocalPosition(position);
     o.addComponent<MeshRenderer>(mesh, std::move(material));
+}
+
+// Studio light on the turntable: a warm key light from the front left, a cool fill from
+// the right, a rim light behind that lifts the car's outline off the dark, a pool of light
+// on the disc and light bars over the back of the stage.
+void studioLights(Engine& engine, Object& turntable) {
+    Object& key = engine.create("KeyLight");
+    key.transform().setRotation(Quat::euler(42 * kDegToRad, 30 * kDegToRad, 0));
+    auto& sun = key.addComponent<Light>();
+    sun.intensity = 1.05f;
+    sun.color = {1, 0.96f, 0.9f, 1};
+    auto lamp = [&](const char* name, Vec3 at, Color color, float intensity, float range) {
+        Object& o = engine.create(name);
+        o.transform().setPosition(at);
+        auto& l = o.addComponent<Light>();
+        l.type = Light::Type::Point;
+        l.color = color;
+        l.intensity = intensity;
+        l.range = range;
+    };
+    lamp("FillLight", {3.5f, 2.2f, -2.5f}, {0.7f, 0.8f, 1.0f, 1}, 0.7f, 9);
+    lamp("RimLight", {-1.5f, 3.5f, 4.0f}, {1, 0.95f, 0.88f, 1}, 1.1f, 9);
+    lamp("TopLight", {0, 6, -2}, {1, 0.95f, 0.85f, 1}, 1.0f, 14);
+
+    auto pool = makeMaterial("SpotPool", {1, 0.97f, 0.9f, 0.45f});
+    pool->texture = "light_pool";
+    pool->unlit = true;
+    pool->transparent = true;
+    Object& spot = engine.create("SpotPool", &turntable);
+    spot.transform().setLocalPosition({0, 0.165f, 0});
+    spot.addComponent<MeshRenderer>(MeshShape{MeshKind::Plane, {6.6f, 0, 6.6f}, 0, 16, 100.0f},
+                                    pool)
+        .castShadows = false;
+    auto bar = makeMaterial("LightBar", {1, 1, 0.97f, 1});
+    bar->unlit = true;
+    for (float x : {-2.4f, 0.0f, 2.4f}) {
+        Object& o = engine.create("LightBar");
+        o.transform().setPosition({x, 4.4f, 3.2f});
+        o.addComponent<MeshRenderer>(MeshShape{MeshKind::Box, {1.8f, 0.06f, 0.4f}}, bar)
+            .castShadows = false;
+    }
 }
 
 }  // namespace
@@ -76,7 +102,7 @@ void buildShowroomStage(MainMenuParts& parts) {
         Object& model = engine.create(car.name, &turntable);
         model.transform().setLocalPosition({0, 0.16f, 0});
         auto paint = makeMaterial(car.name + "Paint", car.color);
-        buildCarModel(model, modelShape(car.shape), paint);
+        buildCarModel(model, carModelShape(car.shape), paint, CarUse::driven);
         model.setActive(false);
         parts.carModels.push_back(&model);
         parts.carPaints.push_back(paint);
@@ -90,13 +116,5 @@ void buildShowroomStage(MainMenuParts& parts) {
     cameraObject.addComponent<Camera>().fieldOfView = MyCameraTouchRotate::kRestFieldOfView;
     cameraObject.addComponent<AudioListener>();  // the menu's music and clicks are heard here
 
-    Object& sun = engine.create("Sun");
-    sun.transform().setRotation(Quat::euler(50 * kDegToRad, 30 * kDegToRad, 0));
-    sun.addComponent<Light>().intensity = 1.1f;
-    Object& spot = engine.create("Spot");
-    spot.transform().setPosition({0, 6, -2});
-    auto& lamp = spot.addComponent<Light>();
-    lamp.type = Light::Type::Point;
-    lamp.range = 14;
-    lamp.color = {1, 0.95f, 0.85f, 1};
+    studioLights(engine, turntable);
 }

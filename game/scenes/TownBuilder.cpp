@@ -5,6 +5,7 @@
 #include "engine/graphics/RenderSettings.h"
 #include "game/scenes/FixedGeometry.h"
 #include "game/scenes/LevelParts.h"
+#include "game/scenes/PropBuilders.h"
 #include "game/scenes/SceneShapes.h"
 
 using engine::Color;
@@ -48,7 +49,7 @@ struct TownMaterials {
     MaterialRef facades[6];
     MaterialRef dashes, zebra, bays, kerbBays, keepClear;
     MaterialRef awning, mallSign, schoolSign, hospitalCross, canopy, glass, doors, wood, stone,
-        water, busSign;
+        water, busSign, pole;
 
     static TownMaterials make(bool dusk) {
         TownMaterials m;
@@ -94,6 +95,7 @@ struct TownMaterials {
         m.water = glowing("water", {0.3f, 0.6f, 0.9f, 0.8f}, 0.3f);
         m.water->transparent = true;
         m.busSign = glowing("bus_sign", {0.98f, 0.8f, 0.1f, 1}, 0.5f);
+        m.pole = engine::makeMaterial("sign_pole", {0.2f, 0.21f, 0.22f, 1});
         return m;
     }
 };
@@ -189,11 +191,11 @@ void buildWalls(Object& root, const content::Town& town, const TownMaterials& m)
     }
 }
 
-void buildShelter(Object& o, Vec3 s, const TownMaterials& m, const ScenePalette& palette) {
+void buildShelter(Object& o, Vec3 s, const TownMaterials& m) {
     part(o, "Roof", {0, s.y / 2 - 0.06f, 0}, {s.x, 0.12f, s.z}, m.canopy);
     part(o, "Back", {0, -0.1f, -s.z / 2 + 0.1f}, {s.x - 0.2f, s.y - 0.3f, 0.06f}, m.glass);
     Object& pole = child(o, "SignPole", {s.x / 2 + 0.3f, 0, s.z / 2 - 0.2f});
-    draw(pole, {MeshKind::Cylinder, {0.08f, s.y, 0.08f}}, palette.lampPost);
+    draw(pole, {MeshKind::Cylinder, {0.08f, s.y, 0.08f}}, m.pole);
     part(pole, "Sign", {0, s.y / 2 - 0.3f, 0}, {0.55f, 0.55f, 0.06f}, m.busSign);
     solid(o, s);
 }
@@ -216,11 +218,11 @@ void buildProps(Object& root, const content::Town& town, const TownMaterials& m,
         using K = content::TownPropKind;
         switch (p.kind) {
             case K::tree:
-                level_parts::buildTree(boxObject(props, "Tree" + n, p.box), p.box, palette);
+                buildTree(boxObject(props, "Tree" + n, p.box), p.box, unsigned(i), palette);
                 break;
             case K::lamp: {
                 Object& lamp = boxObject(props, "Lamp" + n, p.box);
-                level_parts::buildLamp(lamp, p.box, false, palette);
+                buildLamp(lamp, p.box, false, palette);
                 if (dusk)
                     lamp.find("LampHead")
                         ->getComponent<engine::MeshRenderer>()
@@ -234,7 +236,7 @@ void buildProps(Object& root, const content::Town& town, const TownMaterials& m,
                 break;
             }
             case K::shelter:
-                buildShelter(boxObject(props, "Shelter" + n, p.box), p.box.size, m, palette);
+                buildShelter(boxObject(props, "Shelter" + n, p.box), p.box.size, m);
                 break;
             case K::fountain:
                 buildFountain(boxObject(props, "Fountain" + n, p.box), p.box.size, m);

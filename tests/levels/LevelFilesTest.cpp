@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 
 #include "game/content/CarData.h"
 #include "game/content/JsonReader.h"
@@ -50,6 +51,13 @@ TEST(ShippedContent, EveryClassicLevelLoadsAndPassesValidationForTheLargestCar) 
     };
     for (const auto& c : cases) EXPECT_TRUE(c.holds(levels[c.level - 1])) << c.level << ": " << c.what;
     for (const auto& l : levels) EXPECT_FALSE(l.coins.empty()) << l.file;
+    // Every setting shows on several lots; the school is where the player starts.
+    std::map<content::Setting, int> lots;
+    for (const auto& l : levels) ++lots[l.setting];
+    EXPECT_EQ(lots.size(), 6u);
+    for (auto [setting, count] : lots)
+        EXPECT_GE(count, 4) << "setting " << static_cast<int>(setting);
+    EXPECT_EQ(levels[0].setting, content::Setting::school);
 }
 
 TEST(ShippedContent, CarsFollowTheShowroomOrder) {
@@ -117,7 +125,11 @@ TEST(LevelLoader, BrokenFilesNameFileFieldAndReason) {
         {"unknown kind", [](json& d) { d["obstacles"][0]["kind"] = "tree"; },
          "fixture.json: obstacles[0].kind: \"tree\" is not one of cone, bollard, parkedCar, "
          "barrier, pillar"},
-        {"City-only tag", [](json& d) { d["zones"] = json::parse(R"([{"tag": "Target", "pos": [0, 0, 8], "size": [4, 2, 2]}])"); },
+        {"City-only tag",
+         [](json& d) {
+             d["zones"] =
+                 json::parse(R"([{"tag": "Target", "pos": [0, 0, 8], "size": [4, 2, 2]}])");
+         },
          "fixture.json: zones[0].tag: \"Target\" is not one of TurnLeft, TurnRight, sideWall"},
         {"bad waypoint flag", [](json& d) { d["route"][2] = json::parse(R"([0, 8, "fast"])"); },
          "fixture.json: route[2][2]: expected \"slow\", \"stop\" or \"reverse\""},
@@ -133,17 +145,29 @@ TEST(LevelLoader, BrokenFilesNameFileFieldAndReason) {
          "fixture.json: bay.size: 2 x 5.2 is too small for the largest car (1.84 x 4.4)"},
         {"coin off the route", [](json& d) { d["coins"][0] = json::parse("[4, 0.7, 10]"); },
          "fixture.json: coins[0]: lies 4 m from the route; at most 1.5 m"},
-        {"obstacle on the route", [](json& d) { d["obstacles"][0]["pos"] = json::parse("[0.5, 0, 10]"); },
-         "fixture.json: obstacles[0]: lies 0.35 m from the route (route[2] to route[3]); keep 1.22 m"},
+        {"obstacle on the route",
+         [](json& d) { d["obstacles"][0]["pos"] = json::parse("[0.5, 0, 10]"); },
+         "fixture.json: obstacles[0]: lies 0.35 m from the route (route[2] to route[3]); keep 1.22 "
+         "m"},
         {"turn tighter than the car", [](json& d) { d["route"][4] = json::parse("[2.5, 13.5]"); },
          "fixture.json: route[3]: turns on a radius of 2.57 m; the car needs 5 m"},
         {"route away from the start", [](json& d) { d["start"]["pos"][0] = 1.0; },
          "fixture.json: route[0]: lies 1 m from the start pose"},
-        {"turn arrow on a straight", [](json& d) { d["zones"] = json::parse(R"([{"tag": "TurnLeft", "pos": [0, 0, 4], "size": [4, 2, 2]}])"); },
+        {"turn arrow on a straight",
+         [](json& d) {
+             d["zones"] =
+                 json::parse(R"([{"tag": "TurnLeft", "pos": [0, 0, 4], "size": [4, 2, 2]}])");
+         },
          "fixture.json: zones[0]: no turn follows it within 25 m of route"},
-        {"barrier passed without stopping", [](json& d) { d["barriers"] = json::parse(R"([{"pos": [0, 0, 14]}])"); },
-         "fixture.json: barriers[0]: the route has no \"stop\" waypoint in the waiting zone before the arm"},
-        {"ramp too steep", [](json& d) { d["ramps"] = json::parse(R"([{"from": [8, 0, 0], "to": [8, 2, 10]}])"); },
+        {"barrier passed without stopping",
+         [](json& d) { d["barriers"] = json::parse(R"([{"pos": [0, 0, 14]}])"); },
+         "fixture.json: barriers[0]: the route has no \"stop\" waypoint in the waiting zone before "
+         "the arm"},
+        {"unknown setting", [](json& d) { d["setting"] = "zoo"; },
+         "fixture.json: setting: \"zoo\" is not one of town, school, mall, harbour, hospital, "
+         "station"},
+        {"ramp too steep",
+         [](json& d) { d["ramps"] = json::parse(R"([{"from": [8, 0, 0], "to": [8, 2, 10]}])"); },
          "fixture.json: ramps[0].to: gradient 1:5 is steeper than 1:7"},
     };
     for (const auto& c : cases) {
@@ -248,6 +272,12 @@ TEST(CarLoader, BrokenCarFilesNameFileFieldAndReason) {
          [](json& d) { d["cars"][1]["handling"]["maxSteerAngle"] = 22; },
          "cars.json: cars[1].handling.maxSteerAngle: the car turns on 6.44 m; levels need 5 m at "
          "most"},
+        {"roof off its cabin", [](json& d) { d["cars"][0]["cabin"]["roofShift"] = 0.5; },
+         "cars.json: cars[0].cabin.roofShift: 0.5 is out of range -0.4 to 0.4"},
+        {"bonnet under the sill", [](json& d) { d["cars"][3]["body"]["noseDrop"] = 0.5; },
+         "cars.json: cars[3].body.noseDrop: 0.5 is out of range 0 to 0.37"},
+        {"spokes", [](json& d) { d["cars"][2]["spokes"] = 40; },
+         "cars.json: cars[2].spokes: 40 is out of range 3 to 12"},
     };
     std::string text = content::readTextFile(kContent + "/cars.json");
     for (const auto& c : cases) {

@@ -80,15 +80,19 @@ TEST_F(SettingsTest, StoredSettingsApplyAtStartUpAndBadValuesReadAsDefaults) {
     EXPECT_TRUE(settings::aidOn(settings::Aid::Beeps)) << "every aid is on until turned off";
 }
 
-TEST_F(SettingsTest, QualityChangesTheShadowMapAtOnce) {
+TEST_F(SettingsTest, QualityChangesTheShadowMapAndTheSceneryAtOnce) {
     struct Case {
         settings::Quality quality;
         int mapSize;
-    } cases[] = {{settings::Quality::Low, 0}, {settings::Quality::High, 2048}, {settings::Quality::Medium, 1024}};
+        bool distantScenery;
+    } cases[] = {{settings::Quality::Low, 0, false},
+                 {settings::Quality::High, 2048, true},
+                 {settings::Quality::Medium, 1024, true}};
     EXPECT_EQ(RenderQuality::of(engine()).shadowMapSize, RenderQuality::kUnset) << "the command line's until chosen";
     for (auto c : cases) {
         applied_settings::setQuality(engine(), c.quality);
         EXPECT_EQ(RenderQuality::of(engine()).shadowMapSize, c.mapSize);
+        EXPECT_EQ(RenderQuality::of(engine()).distantScenery, c.distantScenery);
         EXPECT_EQ(settings::quality(), c.quality);
     }
 }

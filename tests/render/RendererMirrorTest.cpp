@@ -1,10 +1,12 @@
 // The view's mirror of the mesh renderers, on a real Ogre scene without a window (the
 // default software buffers): what is shown follows activation, moves and restyles
-// made at any point of a frame, and static renderers merge per root and material.
+// made at any point of a frame, and static renderers merge per root and material with
+// their vertex colours.
 #include <Ogre.h>
 #include <OgreDefaultHardwareBufferManager.h>
 #include <gtest/gtest.h>
 
+#include "engine/graphics/GeometryShapes.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/render/MaterialCache.h"
 #include "engine/render/OgreConvert.h"
@@ -87,6 +89,41 @@ TEST_F(RendererMirrorTest, StaticRenderersMergePerRootPlainColoursShareOneDrawCa
     EXPECT_EQ(mirror_->entities(), 1u) << "only the sign, on no parent, draws on its own";
     EXPECT_EQ(mirror_->batches(), 2u)
         << "grey and red in one call, their colours on the vertices; the glow apart";
+}
+
+TEST_F(RendererMirrorTest, MergedMeshesKeepTheColoursOnTheirVertices) {
+    Object& level = engine().create("level");
+    auto tinted = makeMaterial("tinted", {1, 1, 1, 1});
+    tinted->vertexColors = true;
+    Geometry leaves;
+    addBox(leaves, {}, {1, 1, 1}, {0.2f, 0.6f, 0.4f, 1});
+    level.createChild("tree")
+        .addComponent<MeshRenderer>(MeshShape::of(makeCustomMesh(leaves)), tinted)
+        .isStatic = true;
+    box(level.createChild("post"), tinted, true);  // no colours of its own: white
+    step();
+    ASSERT_EQ(mirror_->batches(), 1u);
+    int green = 0, white = 0;
+    for (const auto& [name, object] : scene_->getMovableObjects("ManualObject")) {
+        for (auto* section : static_cast<Ogre::ManualObject*>(object)->getSections()) {
+            const Ogre::VertexData& data = *section->getRenderOperation()->vertexData;
+            const auto* element = data.vertexDeclaration->findElementBySemantic(Ogre::VES_DIFFUSE);
+            ASSERT_NE(element, nullptr);
+            auto buffer = data.vertexBufferBinding->getBuffer(element->getSource());
+            Ogre::HardwareBufferLockGuard lock(buffer, Ogre::HardwareBuffer::HBL_READ_ONLY);
+            for (std::size_t i = 0; i < data.vertexCount; ++i) {
+                Ogre::uint32* packed = nullptr;
+                element->baseVertexPointerToElement(
+                    static_cast<unsigned char*>(lock.pData) + i * buffer->getVertexSize(), &packed);
+                Ogre::ColourValue c;
+                c.setAsABGR(*packed);
+                if (std::abs(c.g - 0.6f) < 0.01f && std::abs(c.r - 0.2f) < 0.01f) ++green;
+                if (c == Ogre::ColourValue::White) ++white;
+            }
+        }
+    }
+    EXPECT_GT(green, 0) << "the tree's vertices keep its green";
+    EXPECT_GT(white, 0) << "the post's are white";
 }
 
 TEST_F(RendererMirrorTest, ShownFollowsActivationAndDestroyMadeDuringTheFrame) {

@@ -10,6 +10,8 @@
 
 #include "engine/anim/Tweens.h"
 #include "engine/graphics/Light.h"
+#include "engine/graphics/MeshRenderer.h"
+#include "engine/graphics/RenderQuality.h"
 #include "engine/graphics/RenderSettings.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/ui/Button.h"
@@ -65,6 +67,38 @@ TEST_F(ClassicSceneTest, OnlyThePlayedLevelAndTheSelectedCarAreShown) {
     // The car stands on the level's start marker.
     EXPECT_LT(engine::distance(m.cars[2]->transform().position(), m.levelsStartPosition[6]->transform().position()),
               0.3f);
+}
+
+TEST_F(ClassicSceneTest, OnlyTheShownLotBuildsItsScenery) {
+    auto& m = load(1);
+    for (int i = 0; i < 30; ++i) {
+        Object* surroundings = m.levels[i]->find("Surroundings");
+        ASSERT_NE(surroundings, nullptr) << "level " << i + 1;
+        EXPECT_EQ(!surroundings->children().empty(), i == 1) << "level " << i + 1;
+    }
+    // Level 2 turns left once: an arrow ahead of the start, one on the turn.
+    EXPECT_NE(m.levels[1]->find("ArrowAhead"), nullptr);
+    EXPECT_NE(m.levels[1]->find("ArrowTurn0"), nullptr);
+    EXPECT_EQ(m.levels[1]->find("ArrowTurn1"), nullptr);
+    // The bay lights up with the confetti.
+    EXPECT_NE(m.confettiParticles[1]->find("WinGlow"), nullptr);
+}
+
+TEST_F(ClassicSceneTest, TheLowestQualityLeavesTheSceneryRoundTheLotOut) {
+    auto sceneryTriangles = [&](bool distant) {
+        TearDown();
+        SetUp();
+        engine::RenderQuality::of(engine()).distantScenery = distant;
+        auto& m = load(4);
+        int triangles = 0;
+        for (Object* part : m.levels[4]->find("Surroundings")->children()) {
+            for (auto* r : part->getComponents<engine::MeshRenderer>())
+                triangles += r->shape.custom->geometry.triangleCount();
+        }
+        return triangles;
+    };
+    EXPECT_GT(sceneryTriangles(true), 0);
+    EXPECT_EQ(sceneryTriangles(false), 0) << "the lot keeps only its own props";
 }
 
 TEST_F(ClassicSceneTest, NightLevelsHaveTheNightSkyAndLitLamps) {

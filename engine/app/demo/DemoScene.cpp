@@ -18,6 +18,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/vehicle/CarController.h"
+#include "engine/vehicle/CarLamps.h"
 #include "engine/vehicle/FollowCamera.h"
 
 namespace engine {
@@ -111,8 +112,10 @@ CarController& buildPlayerCar(Engine& e) {
     controller.brakeReverses = true;
     Object& model = car.createChild("Model");
     model.transform().setLocalPosition({0, -0.72f, 0});
-    CarModelParts parts = buildCarModel(model, s, makeMaterial("player_paint", Color{0.85f, 0.1f, 0.1f, 1}));
+    CarModelParts parts = buildCarModel(
+        model, s, makeMaterial("player_paint", Color{0.85f, 0.1f, 0.1f, 1}), CarUse::driven);
     for (int i = 0; i < 4; ++i) controller.setWheelObject(i, parts.wheels[i]);
+    car.addComponent<CarLamps>().lamps = parts.lamps;
     car.addComponent<KeyboardDriving>();
     return controller;
 }
