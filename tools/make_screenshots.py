@@ -46,11 +46,11 @@ SHOTS = {
     "night-level": ("ClassicParking", {"CurrentLevel": 6, "SelectedCar": 2, "Lumen_Unlocked": 1},
                     ["wait 1"] + click("DrivingCanvas/StartEngineButton") +
                     ["wait 1", "press Up", "wait 1.0", "release Up", "wait 0.5", "screenshot SHOT"]),
-    # Level 1 driven into its bay: confetti and the bay lit.
-    "win": ("ClassicParking", {"CurrentLevel": 0},
+    # Level 1 driven into its bay between the parked cars.
+    "bay": ("ClassicParking", {"CurrentLevel": 0},
             ["wait 1"] + click("DrivingCanvas/StartEngineButton") +
-            ["wait 1.5", "press Up", "wait 3.5", "release Up", "wait 3", "press Down", "wait 0.4",
-             "release Down", "wait 1.2", "screenshot SHOT"]),
+            ["wait 1.5", "press Up", "wait 3.5", "release Up", "wait 2.6", "press Down", "wait 0.2",
+             "release Down", "wait 2.0", "screenshot SHOT"]),
     # The City's first level at its start.
     "city": ("CityParking", {"SelectedModeIndex": 2, "CitySelectedLevel": 0},
              ["wait 1"] + click("DrivingCanvas/StartEngineButton") +

@@ -176,12 +176,9 @@ void buildProps(Object& root, const content::LevelData& level, int index,
                 buildBuilding(boxObject(root, "Building" + n, prop.box), prop.box, level.setting,
                               seed, level.night, palette);
                 break;
-            case content::PropKind::hedge: {
-                Object& o = boxObject(root, "Hedge" + n, prop.box);
-                draw(o, {MeshKind::Box, prop.box.size}, palette.hedge);
-                solid(o, prop.box.size);
+            case content::PropKind::hedge:
+                buildHedge(boxObject(root, "Hedge" + n, prop.box), prop.box, seed, palette);
                 break;
-            }
         }
     }
 }

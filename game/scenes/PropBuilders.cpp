@@ -111,6 +111,15 @@ void buildKerb(Object& o, const content::Box& box, const ScenePalette& palette) 
     solid(o, box.size);
 }
 
+void buildHedge(Object& o, const content::Box& box, unsigned seed, const ScenePalette& palette) {
+    const Vec3 s = box.size;
+    Geometry g = engine::hedgeGeometry(s.z, s.y, s.x, seed);
+    Geometry placed;
+    placed.append(g, {0, -s.y / 2, -s.z / 2});
+    draw(child(o, "Leaves"), engine::MeshShape::of(engine::makeCustomMesh(std::move(placed))), palette.foliage);
+    solid(o, s);
+}
+
 void buildLamp(Object& o, const content::Box& box, bool night, const ScenePalette& palette) {
     const float h = box.size.y;
     const engine::LampGeometry lamp = engine::lampGeometry(h);

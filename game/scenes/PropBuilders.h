@@ -11,6 +11,8 @@
 void buildTree(engine::Object& o, const content::Box& box, unsigned seed,
                const ScenePalette& palette);
 void buildKerb(engine::Object& o, const content::Box& box, const ScenePalette& palette);
+// Clipped in segments of slightly different greens, along the box's length (z).
+void buildHedge(engine::Object& o, const content::Box& box, unsigned seed, const ScenePalette& palette);
 // Lit, with a light under its head, at night.
 void buildLamp(engine::Object& o, const content::Box& box, bool night, const ScenePalette& palette);
 void buildBuilding(engine::Object& o, const content::Box& box, content::Setting setting,

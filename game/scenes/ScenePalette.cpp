@@ -74,7 +74,6 @@ ScenePalette ScenePalette::make() {
     p.barrierPost = makeMaterial("barrier_post", {0.85f, 0.15f, 0.1f, 1});
     p.scenery = tinted("scenery", nullptr, false);
     p.foliage = tinted("foliage", "leaves", false);
-    p.hedge = textured("hedge", {0.32f, 0.52f, 0.26f, 1}, "grass", {1, 1});
     p.water = textured("water", {0.8f, 0.9f, 0.95f, 1}, "water", {1, 1});
     p.water->skyReflection = 0.35f;
     p.glass = makeMaterial("shop_glass", {0.14f, 0.2f, 0.26f, 1});

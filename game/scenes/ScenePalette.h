@@ -14,7 +14,7 @@ struct ScenePalette {
     // A hit obstacle blinks red, or white where its own paint is near red.
     engine::MaterialRef hitBlink, hitBlinkWhite;
     engine::MaterialRef barrierArm, barrierPost;
-    engine::MaterialRef scenery, foliage, hedge, water, glass, signLights, lampOff, lampLit;
+    engine::MaterialRef scenery, foliage, water, glass, signLights, lampOff, lampLit;
     engine::MaterialRef facade, facadeLit, brick, brickLit, skylineDay, skylineNight;
     // The board naming the place, by content::Setting (none for a town).
     std::array<engine::MaterialRef, 6> signs;
