@@ -17,7 +17,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 . "$root/bench/render/common.sh"
 release_bayline
-median_ms() { grep -o 'median_ms=[0-9.]*' "$1" | tail -1 | cut -d= -f2; }
+median_ms() { grep -oP '(?<![a-z_])median_ms=[0-9.]*' "$1" | tail -1 | cut -d= -f2; }
 echo "cores: $(nproc)   pinned to $cpus   frames: $frames   Classic level $level at 1280x720, Xvfb + llvmpipe"
 on=() off=() diff=()
 for i in $(seq 1 "$pairs"); do
