@@ -4,14 +4,21 @@
 #include <OgreException.h>
 #include <OgreHardwarePixelBuffer.h>
 #include <OgreImage.h>
+#include <imgui_freetype.h>
 
 #include <algorithm>
 #include <fstream>
+#include <vector>
 
 #include "engine/core/Log.h"
 
 namespace engine {
 namespace {
+
+// 2048 texels is within every GL 3 driver's limit; this wide, the pictures pack with
+// little waste and the atlas is about 1000 rows tall.
+constexpr int kAtlasWidth = 2048;
+constexpr int kBandRows = 64;  // rows of glyph coverage expanded to RGBA per upload
 
 bool readPicture(const std::filesystem::path& file, Ogre::Image& image) {
     std::ifstream in(file, std::ios::binary);
@@ -58,16 +65,24 @@ void PictureAtlas::reserve(ImFontAtlas& atlas, const std::filesystem::path& fold
 }
 
 void PictureAtlas::paint(ImFontAtlas& atlas, Ogre::Texture& texture) {
-    unsigned char* glyphs = nullptr;
+    atlas.FontBuilderIO = ImGuiFreeType::GetBuilderForFreeType();
+    atlas.TexDesiredWidth = kAtlasWidth;
+    atlas.Flags |= ImFontAtlasFlags_NoPowerOfTwoHeight;
+    unsigned char* coverage = nullptr;
     int width = 0, height = 0;
-    atlas.GetTexDataAsRGBA32(&glyphs, &width, &height);
-    if (texture.getNumMipmaps() > 0 && int(texture.getWidth()) == width &&
-        int(texture.getHeight()) == height) {
-        texture.freeInternalResources();
-        texture.setNumMipmaps(0);
-        texture.createInternalResources();
-        texture.getBuffer()->blitFromMemory(
-            Ogre::PixelBox(width, height, 1, Ogre::PF_BYTE_RGBA, glyphs));
+    atlas.GetTexDataAsAlpha8(&coverage, &width, &height);
+    texture.freeInternalResources();
+    texture.setWidth(width);
+    texture.setHeight(height);
+    texture.setNumMipmaps(0);
+    texture.createInternalResources();
+    std::vector<unsigned char> band(std::size_t(width) * kBandRows * 4, 255);  // white glyphs
+    for (int top = 0; top < height; top += kBandRows) {
+        const int rows = std::min(kBandRows, height - top);
+        const unsigned char* from = coverage + std::size_t(top) * width;
+        for (std::size_t i = 0, n = std::size_t(width) * rows; i < n; ++i) band[i * 4 + 3] = from[i];
+        texture.getBuffer()->blitFromMemory(Ogre::PixelBox(width, rows, 1, Ogre::PF_BYTE_RGBA, band.data()),
+                                            Ogre::Box(0, top, width, top + rows));
     }
     for (const auto& [name, w] : waiting_) {
         const ImFontAtlasCustomRect* rect = &atlas.CustomRects[w.rect];

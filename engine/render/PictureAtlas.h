@@ -24,9 +24,10 @@ public:
 
     // Makes room for each PNG file of the folder; before the atlas is built.
     void reserve(ImFontAtlas& atlas, const std::filesystem::path& folder);
-    // Copies the pictures into the atlas's texture, once it is built and uploaded. The
-    // UI samples the atlas without mipmaps: the texture's mip level goes too, a fifth
-    // of its memory.
+    // Builds the atlas with the glyphs and the reserved rooms and makes `texture` hold
+    // it: wide, only as tall as it is filled and without mipmaps (the UI samples it
+    // unscaled). The glyphs are written from their one-byte coverage a band of rows at
+    // a time and the pictures into their rooms, so no full-size RGBA copy is made.
     void paint(ImFontAtlas& atlas, Ogre::Texture& texture);
     const Place* find(const std::string& name) const;
     std::size_t size() const { return places_.size(); }

@@ -70,21 +70,21 @@ void UiPainter::init() {
     IMGUI_CHECKVERSION();
     ImGuiIO& io = ImGui::GetIO();
     io.IniFilename = nullptr;
-    ImFontConfig config;
-    config.OversampleH = 2;
+    // The first show() uploads the overlay's texture from ImGui's small built-in font.
+    // The game's fonts and pictures then replace it in that texture, so the overlay
+    // never makes its full-size RGBA copy and mipmapped texture of them.
+    overlay_->setZOrder(300);
+    overlay_->show();
+    Ogre::OverlayManager::getSingleton().addOverlay(overlay_);
+    io.Fonts->Clear();
     for (int i = 0; i < 3; ++i) {
-        fonts_[i] = io.Fonts->AddFontFromFileTTF(kFontFile, kFontSizes[i], &config);
+        fonts_[i] = io.Fonts->AddFontFromFileTTF(kFontFile, kFontSizes[i]);
         if (!fonts_[i]) {
             Log::warning(std::string("font not found: ") + kFontFile + "; using ImGui's own");
             fonts_[i] = io.Fonts->AddFontDefault();
         }
     }
-    // Fonts and room for the pictures must be in the atlas before the first show()
-    // builds and uploads it; the pictures go into the uploaded texture.
     atlas_.reserve(*io.Fonts, picturesFolder_);
-    overlay_->setZOrder(300);
-    overlay_->show();
-    Ogre::OverlayManager::getSingleton().addOverlay(overlay_);
     if (auto texture = Ogre::TextureManager::getSingleton().getByName("ImGui/FontTex", Ogre::RGN_INTERNAL)) {
         atlas_.paint(*io.Fonts, *texture);
     }
