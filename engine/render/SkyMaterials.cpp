@@ -68,7 +68,9 @@ const std::string& SkyMaterials::nameFor(const Material& sky) {
                   sky.skyHorizon.b, sky.skyZenith.r, sky.skyZenith.g, sky.skyZenith.b, int(sky.starry));
     if (auto it = made_.find(key); it != made_.end()) return it->first;
 
-    constexpr int N = 256;
+    // A plain gradient is smooth enough for 64 texels a face under bilinear filtering
+    // (a sixteenth of the memory); stars are single texels and need the finer grid.
+    const int N = sky.starry ? 256 : 64;
     Ogre::Image img;
     img.create(Ogre::PF_BYTE_RGBA, N, N, 1, 6);
     paintSky(img, N, sky);
