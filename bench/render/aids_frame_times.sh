@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Frame times of a Classic level with every driving aid on (guide lines, parking
-# sensors and their bars, beeps) beside all of them off, under Xvfb with Mesa's
-# software GL, pinned: the two settings alternate run after run so that a drift of the
+# Frame times of a Classic level driven by the autopilot, with every driving aid on
+# (guide lines, parking sensors and their bars, beeps) beside all of them off, under
+# Xvfb with Mesa's software GL, pinned: the two settings alternate run after run so that a drift of the
 # machine's speed touches both alike. Prints each run's median frame time and the
 # median of each setting and of their differences.
 #   bench/render/aids_frame_times.sh [PAIRS] [FRAMES]
@@ -24,7 +24,7 @@ for i in $(seq 1 "$pairs"); do
   for aids in 1 0; do
     saved_game "$work/run$i-$aids" "$level" classic \
       "('GuideLines', $aids), ('ParkingSensors', $aids), ('SensorBeeps', $aids),"
-    pinned "$root/tests/render/run_with_xvfb.sh" "$BAYLINE" --frames "$frames" \
+    pinned "$root/tests/render/run_with_xvfb.sh" "$BAYLINE" --scene ClassicParking --autopilot --frames "$frames" \
       --no-vsync --frame-stats --data-dir "$work/run$i-$aids" >"$work/log$i-$aids" 2>&1
   done
   a=$(median_ms "$work/log$i-1") b=$(median_ms "$work/log$i-0")
