@@ -26,32 +26,33 @@ protected:
 };
 
 TEST_F(ScriptedScenesTest, EachTagDoesItsPartAtOnceOrAfterItsWaitAndAPauseStretchesTheWait) {
-    M& m = manager();
+    // Each case loads the level afresh, and with it a new manager: read it each time.
+    const auto m = [this]() -> M& { return manager(); };
     const auto taxiCalled = [&] { return sounds->count("taxi") == 1 && man().getBool("point"); };
     const auto taxiStopped = [&] {
-        return shows(m.l07MidCamera) && held() && !m.canvas->activeSelf() &&
-               !m.l07Midpoint->activeSelf() && !m.Level7Arrows1->activeSelf() &&
-               !m.Level7Checkpoints1->activeSelf() && m.Level7Arrows2->activeSelf() &&
-               m.Level7Checkpoints2->activeSelf() && man().getBool("iswalk");
+        return shows(m().l07MidCamera) && held() && !m().canvas->activeSelf() &&
+               !m().l07Midpoint->activeSelf() && !m().Level7Arrows1->activeSelf() &&
+               !m().Level7Checkpoints1->activeSelf() && m().Level7Arrows2->activeSelf() &&
+               m().Level7Checkpoints2->activeSelf() && man().getBool("iswalk");
     };
     const auto taxiGone = [&] {
-        return !m.l07Midpointman->activeSelf() && m.canvas->activeSelf() && !held() &&
-               !m.l07MidCamera->object().activeSelf() && shows(Camera::main(engine())) &&
-               m.Level7Arrows2->activeSelf();
+        return !m().l07Midpointman->activeSelf() && m().canvas->activeSelf() && !held() &&
+               !m().l07MidCamera->object().activeSelf() && shows(Camera::main(engine())) &&
+               m().Level7Arrows2->activeSelf();
     };
     const auto flight = [&] {
-        return m.l19MidCamera->object().getComponent<Animator>()->enabled();
+        return m().l19MidCamera->object().getComponent<Animator>()->enabled();
     };
     const auto fireShown = [&] {
-        return shows(m.l19MidCamera) && held() && flight() && !m.canvas->activeSelf() &&
-               !m.l19Midpoint->activeSelf() && m.Level19FirePlaceCharacter->activeSelf() &&
-               m.level19Coins1->activeSelf() && !m.level19Coins2->activeSelf();
+        return shows(m().l19MidCamera) && held() && flight() && !m().canvas->activeSelf() &&
+               !m().l19Midpoint->activeSelf() && m().Level19FirePlaceCharacter->activeSelf() &&
+               m().level19Coins1->activeSelf() && !m().level19Coins2->activeSelf();
     };
     const auto fireLeft = [&] {
-        return !flight() && !m.Level19FirePlaceCharacter->activeSelf() && m.canvas->activeSelf() &&
-               !m.level19Coins1->activeSelf() && m.level19Coins2->activeSelf() &&
-               m.level19CheckPoints2->activeSelf() && !m.level19CheckPoints1->activeSelf() &&
-               !held() && !m.l19MidCamera->object().activeSelf();
+        return !flight() && !m().Level19FirePlaceCharacter->activeSelf() && m().canvas->activeSelf() &&
+               !m().level19Coins1->activeSelf() && m().level19Coins2->activeSelf() &&
+               m().level19CheckPoints2->activeSelf() && !m().level19CheckPoints1->activeSelf() &&
+               !held() && !m().l19MidCamera->object().activeSelf();
     };
     struct Case {
         const char* tag;
@@ -60,7 +61,7 @@ TEST_F(ScriptedScenesTest, EachTagDoesItsPartAtOnceOrAfterItsWaitAndAPauseStretc
     } cases[] = {
         {"Level1TriggerPointForCharactersAnimation", 0, shown(&M::Level1CharacterToShow)},
         {"Level2TriggerPointToStopCharactersAnimation", 0,
-         [&] { return !m.Level2CharacterToHide->activeSelf(); }},
+         [&] { return !m().Level2CharacterToHide->activeSelf(); }},
         {"Level5TriggerPointForCharactersAnimation", 0, shown(&M::Level5CharacterToShow)},
         {"Level6TriggerPointForCharacters", 5, shown(&M::Level6Character)},
         {"Level7TriggerPointForCharacters", 2, shown(&M::Level7Character)},
