@@ -171,7 +171,7 @@ BuiltCityLevel buildCityLevel(engine::Engine& engine, const content::CityLevelDa
     content::Bay bay = level.bay;
     bay.pos.y += kOverTownPaint;
     buildBay(root, bay, palette);
-    built.level.parkTrigger = &buildParkTrigger(root, bay);
+    built.parkTrigger = &buildParkTrigger(root, bay);
     buildWalls(root, level.walls, palette);
     buildCityZones(root, city, built);
     buildObstacles(root, level.obstacles, palette);

@@ -25,6 +25,7 @@ struct CitySetParts {
 
 struct BuiltCityLevel {
     BuiltLevel level;
+    engine::Object* parkTrigger = nullptr;  // tagged "park"
     // "Checkpoint1".. in the order driven, tagged "Target"; the first child of each is
     // its respawn pose ("Respawn"), the rest its gate.
     std::vector<engine::Object*> checkpoints;

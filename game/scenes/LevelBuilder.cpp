@@ -236,34 +236,52 @@ Object& buildConfetti(Object& root, const content::Bay& bay, const ScenePalette&
 
 using namespace level_parts;
 
+namespace {
+
+// Builds its Classic level's lot under its root when the root first shows. A driving
+// scene plays one level and reloads for the next, so the levels not played stay empty
+// roots holding only their start pose and confetti, which the managers keep.
+class LevelContent : public engine::Component {
+public:
+    const content::LevelData* level = nullptr;  // outlives the scene (the loaded content)
+    int index = 0;                              // varies the props and the scenery
+    ScenePalette palette;
+
+    void awake() override {
+        Object& root = object();
+        engine::Engine::BuildScope scope(root.engine());  // the lot's parts wake together
+        buildGround(root, level->ground, level->night, palette);
+        buildBay(root, level->bay, palette);
+        buildParkTrigger(root, level->bay);
+        buildWalls(root, level->walls, palette);
+        buildZones(root, level->zones);
+        paintArrows(root, *level, palette);
+        buildObstacles(root, level->obstacles, palette);
+        for (std::size_t i = 0; i < level->barriers.size(); ++i) {
+            buildTicketBarrier(root, level->barriers[i], static_cast<int>(i), palette);
+        }
+        buildCoins(root, level->coins, palette);
+        buildProps(root, *level, index, palette);
+        buildRamps(root, level->ramps, palette);
+        buildDecks(root, level->decks, palette);
+        buildSurroundings(child(root, "Surroundings"), *level, index, palette);
+        markFixedGeometry(root);
+    }
+};
+
+}  // namespace
+
 BuiltLevel buildLevel(engine::Engine& engine, const content::LevelData& level, int index,
                       const ScenePalette& palette) {
     BuiltLevel built;
     const int number = index + 1;
     Object& root = engine.create((number < 10 ? "Level0" : "Level") + std::to_string(number));
     built.root = &root;
-
-    buildGround(root, level.ground, level.night, palette);
-    buildBay(root, level.bay, palette);
-    built.parkTrigger = &buildParkTrigger(root, level.bay);
-    buildWalls(root, level.walls, palette);
-    buildZones(root, level.zones);
-    paintArrows(root, level, palette);
-    buildObstacles(root, level.obstacles, palette);
-    for (std::size_t i = 0; i < level.barriers.size(); ++i) {
-        buildTicketBarrier(root, level.barriers[i], static_cast<int>(i), palette);
-    }
-    buildCoins(root, level.coins, palette);
-    buildProps(root, level, index, palette);
-    buildRamps(root, level.ramps, palette);
-    buildDecks(root, level.decks, palette);
-    auto& surroundings = child(root, "Surroundings").addComponent<LotSurroundings>();
-    surroundings.level = &level;
-    surroundings.index = index;
-    surroundings.palette = palette;
-
     built.startMarker = &buildStartMarker(root, level.start);
     built.confetti = &buildConfetti(root, level.bay, palette);
-    markFixedGeometry(root);
+    auto& lot = root.addComponent<LevelContent>();
+    lot.level = &level;
+    lot.index = index;
+    lot.palette = palette;
     return built;
 }

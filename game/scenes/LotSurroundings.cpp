@@ -333,13 +333,14 @@ void townHouses(Scenery& s) {
 
 }  // namespace
 
-void LotSurroundings::start() {
+void buildSurroundings(engine::Object& surroundings, const content::LevelData& level, int index,
+                       const ScenePalette& palette) {
     // At the lowest quality the lot keeps only its own props and buildings.
-    if (!level || !engine::RenderQuality::of(object().engine()).distantScenery) return;
-    Scenery s(*level, index, palette);
-    const bool openNorth = level->setting == Setting::harbour || level->setting == Setting::station;
+    if (!engine::RenderQuality::of(surroundings.engine()).distantScenery) return;
+    Scenery s(level, index, palette);
+    const bool openNorth = level.setting == Setting::harbour || level.setting == Setting::station;
     edges(s, openNorth);
-    switch (level->setting) {
+    switch (level.setting) {
         case Setting::school:
             schoolYard(s);
             break;
@@ -359,11 +360,11 @@ void LotSurroundings::start() {
             townHouses(s);
             break;
     }
-    blocks(s, level->setting == Setting::school || level->setting == Setting::station);
+    blocks(s, level.setting == Setting::school || level.setting == Setting::station);
     skyline(s);
-    s.batch.build(object(), "Scenery");
+    s.batch.build(surroundings, "Scenery");
     // It never moves: the view may merge it with the lot's other fixed geometry.
-    for (engine::Object* part : object().children()) {
+    for (engine::Object* part : surroundings.children()) {
         for (auto* r : part->getComponents<engine::MeshRenderer>()) r->isStatic = true;
     }
 }

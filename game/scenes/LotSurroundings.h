@@ -4,17 +4,11 @@
 // shows on the far side (a school's flag and bus, a mall's pylon, a harbour's water and
 // cranes, a hospital's tower, a station's tracks and train, a town's houses), blocks
 // either side and a skyline far off; none of it at the lowest quality. Drawn only,
-// as a few merged meshes per part of the surroundings; built as its lot first shows,
-// since only one lot of a scene ever does.
-#include "engine/core/Component.h"
+// as a few merged meshes per part of the surroundings.
+#include "engine/core/Object.h"
 #include "game/content/LevelData.h"
 #include "game/scenes/ScenePalette.h"
 
-class LotSurroundings : public engine::Component {
-public:
-    const content::LevelData* level = nullptr;  // outlives the scene (the loaded content)
-    int index = 0;                              // seeds the scenery's variety
-    ScenePalette palette;
-
-    void start() override;
-};
+// Builds the scenery of `level` under `surroundings`; `index` seeds its variety.
+void buildSurroundings(engine::Object& surroundings, const content::LevelData& level, int index,
+                       const ScenePalette& palette);

@@ -69,19 +69,26 @@ TEST_F(ClassicSceneTest, OnlyThePlayedLevelAndTheSelectedCarAreShown) {
               0.3f);
 }
 
-TEST_F(ClassicSceneTest, OnlyTheShownLotBuildsItsScenery) {
+TEST_F(ClassicSceneTest, OnlyTheShownLevelBuildsItsLot) {
     auto& m = load(1);
     for (int i = 0; i < 30; ++i) {
-        Object* surroundings = m.levels[i]->find("Surroundings");
-        ASSERT_NE(surroundings, nullptr) << "level " << i + 1;
-        EXPECT_EQ(!surroundings->children().empty(), i == 1) << "level " << i + 1;
+        EXPECT_EQ(m.levels[i]->find("Ground") != nullptr, i == 1) << "level " << i + 1;
+        EXPECT_EQ(m.levelsStartPosition[i]->parent(), m.levels[i]) << "level " << i + 1;
     }
+    EXPECT_FALSE(m.levels[1]->find("Surroundings")->children().empty());
     // Level 2 turns left once: an arrow ahead of the start, one on the turn.
     EXPECT_NE(m.levels[1]->find("ArrowAhead"), nullptr);
     EXPECT_NE(m.levels[1]->find("ArrowTurn0"), nullptr);
     EXPECT_EQ(m.levels[1]->find("ArrowTurn1"), nullptr);
     // The bay lights up with the confetti.
     EXPECT_NE(m.confettiParticles[1]->find("WinGlow"), nullptr);
+    // A level shown later builds its lot then, once.
+    m.levels[1]->setActive(false);
+    for (int shown = 0; shown < 2; ++shown) m.levels[4]->setActive(shown == 0);
+    m.levels[4]->setActive(true);
+    int grounds = 0;
+    for (const Object* part : m.levels[4]->children()) grounds += part->name == "Ground";
+    EXPECT_EQ(grounds, 1);
 }
 
 TEST_F(ClassicSceneTest, TheLowestQualityLeavesTheSceneryRoundTheLotOut) {
@@ -361,7 +368,11 @@ TEST_F(ClassicSceneTest, EveryHitBlinkStandsOutFromItsObstaclesPaint) {
         }
         for (const Object* c : o.children()) visit(*c);
     };
-    for (Object* level : m.levels) visit(*level);
+    for (Object* level : m.levels) {
+        level->setActive(true);  // builds its lot
+        visit(*level);
+        level->setActive(false);
+    }
     EXPECT_GT(blinking, 100);
 }
 

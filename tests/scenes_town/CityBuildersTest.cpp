@@ -94,7 +94,7 @@ TEST_F(CityBuildersTest, ALevelsCheckpointsPassengersAndSetsAreWiredByName) {
     BuiltCityLevel built = level(data, 6);
     Object& root = *built.level.root;
     EXPECT_EQ(root.name, "CityLevel07");
-    EXPECT_EQ(built.level.parkTrigger->tag, "park");
+    EXPECT_EQ(built.parkTrigger->tag, "park");
     EXPECT_EQ(built.level.startMarker->transform().position().x, data.level.start.pos.x);
 
     ASSERT_EQ(built.checkpoints.size(), data.checkpoints.size());
