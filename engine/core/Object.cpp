@@ -61,7 +61,7 @@ void Object::setParent(Object* newParent) {
     if (parent_) std::erase(parent_->children_, this);
     parent_ = newParent;
     if (parent_) parent_->children_.push_back(this);
-    noteMoved();  // the world pose follows the new parent
+    transform_.changed();  // the world pose follows the new parent
     bool now = activeInHierarchy();
     if (was != now) propagateActivation(now);
 }

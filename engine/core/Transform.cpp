@@ -4,27 +4,40 @@
 
 namespace engine {
 
-void Transform::changed() { owner_.noteMoved(); }
+void Transform::changed() {
+    forgetWorld();
+    owner_.noteMoved();
+}
+
+void Transform::forgetWorld() {
+    if (!worldKept_) return;
+    worldKept_ = false;
+    for (Object* child : owner_.children()) child->transform().forgetWorld();
+}
 
 const Transform* Transform::parent() const {
     Object* p = owner_.parent();
     return p ? &p->transform() : nullptr;
 }
 
-Vec3 Transform::position() const {
-    const Transform* p = parent();
-    return p ? p->transformPoint(localPosition_) : localPosition_;
+const Transform::World& Transform::world() const {
+    if (worldKept_) return world_;
+    if (const Transform* p = parent()) {
+        const World& up = p->world();
+        world_ = {up.position + up.rotation.rotate(localPosition_.scaled(up.scale)),
+                  (up.rotation * localRotation_).normalized(), up.scale.scaled(localScale_)};
+    } else {
+        world_ = {localPosition_, localRotation_, localScale_};
+    }
+    worldKept_ = true;
+    return world_;
 }
 
-Quat Transform::rotation() const {
-    const Transform* p = parent();
-    return p ? (p->rotation() * localRotation_).normalized() : localRotation_;
-}
+Vec3 Transform::position() const { return world().position; }
 
-Vec3 Transform::lossyScale() const {
-    const Transform* p = parent();
-    return p ? p->lossyScale().scaled(localScale_) : localScale_;
-}
+Quat Transform::rotation() const { return world().rotation; }
+
+Vec3 Transform::lossyScale() const { return world().scale; }
 
 Vec3 Transform::transformPoint(Vec3 local) const {
     return position() + rotation().rotate(local.scaled(lossyScale()));

@@ -1,5 +1,6 @@
 #pragma once
-// Local pose relative to the parent object, and the world pose derived from it.
+// Local pose relative to the parent object, and the world pose derived from it. The
+// world pose is kept once worked out, until this object's or an ancestor's pose changes.
 #include "engine/core/Math.h"
 
 namespace engine {
@@ -46,13 +47,26 @@ public:
     Object& object() const { return owner_; }
 
 private:
+    friend class Object;
+    struct World {
+        Vec3 position;
+        Quat rotation;
+        Vec3 scale;
+    };
     const Transform* parent() const;
-    // Tells the engine this object moved (when something keeps count of moves).
+    const World& world() const;
+    // Forgets the kept world poses of this object and its descendants. A descendant's is
+    // never kept while an ancestor's is not, so the walk stops at one already forgotten.
+    void forgetWorld();
+    // Forgets the world pose and tells the engine this object moved (when something
+    // keeps count of moves).
     void changed();
     Object& owner_;
     Vec3 localPosition_{};
     Quat localRotation_{};
     Vec3 localScale_ = Vec3::one();
+    mutable World world_{};
+    mutable bool worldKept_ = false;
 };
 
 }  // namespace engine
