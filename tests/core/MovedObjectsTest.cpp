@@ -1,5 +1,6 @@
 // The engine's list of moved objects, which a view reads once a frame instead of every
-// pose: kept only while tracked, each object once, destroyed ones dropped.
+// pose: kept only while tracked, each object once, destroyed ones dropped. And the world
+// pose a transform keeps once read, which follows every change above it.
 #include <gmock/gmock.h>
 
 #include "tests/support/EngineFixture.h"
@@ -43,6 +44,35 @@ TEST_F(MovedObjectsTest, DestroyedObjectsLeaveTheListAtTheEndOfTheFrame) {
     root.destroy();
     frames(1);
     EXPECT_THAT(engine().takeMoved(), UnorderedElementsAre(&other));
+}
+
+// A grandchild's kept world pose is read before each change and must follow it: its
+// own, its parent's, its grandparent's, and a move to another parent.
+TEST_F(MovedObjectsTest, AKeptWorldPoseFollowsEveryChangeAboveIt) {
+    Object& top = engine().create("top");
+    Object& middle = top.createChild("middle");
+    Object& leaf = middle.createChild("leaf");
+    Object& other = engine().create("other");
+    other.transform().setLocalPosition({0, 0, 100});
+    middle.transform().setLocalPosition({0, 0, 1});
+    leaf.transform().setLocalPosition({1, 0, 0});
+    auto expectLeafAt = [&](Vec3 want, const char* after) {
+        EXPECT_LT(distance(leaf.transform().position(), want), 1e-4f) << after;
+    };
+    expectLeafAt({1, 0, 1}, "building");
+    top.transform().setLocalPosition({10, 0, 0});
+    expectLeafAt({11, 0, 1}, "the grandparent moved");
+    top.transform().setLocalRotation(Quat::yawDegrees(90));
+    expectLeafAt({11, 0, -1}, "the grandparent turned");
+    EXPECT_NEAR(leaf.transform().rotation().yaw(), 90 * kDegToRad, 1e-4f);
+    top.transform().setLocalScale({2, 2, 2});
+    expectLeafAt({12, 0, -2}, "the grandparent grew");
+    middle.transform().setLocalPosition({0, 0, 0});
+    expectLeafAt({10, 0, -2}, "the parent moved");
+    leaf.transform().setPosition({0, 0, 0});
+    expectLeafAt({0, 0, 0}, "set in world space");
+    leaf.setParent(&other);
+    expectLeafAt({0, 0, 95}, "moved to another parent, keeping its local pose");
 }
 
 }  // namespace
