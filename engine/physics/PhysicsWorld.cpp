@@ -447,13 +447,28 @@ void PhysicsWorld::fixedStep(float dt) {
     dispatch();
 }
 
-std::optional<RayHit> PhysicsWorld::raycast(Vec3 from, Vec3 to, const RigidBody* ignore) const {
-    const SolidRayHit hit = castSolidRay(*world_, toBt(from), toBt(to), ignore ? ignore->bullet() : nullptr);
+std::optional<RayHit> PhysicsWorld::rayHitOf(const SolidRayHit& hit, Vec3 from, Vec3 to) {
     if (!hit.object) return std::nullopt;
     const auto* entry = static_cast<const Entry*>(hit.object->getUserPointer());
     const float distance = (to - from).length() * static_cast<float>(hit.fraction);
     return RayHit{lerp(from, to, static_cast<float>(hit.fraction)), fromBt(hit.normal), distance,
                   entry ? &entry->owner() : nullptr};
+}
+
+std::optional<RayHit> PhysicsWorld::raycast(Vec3 from, Vec3 to, const RigidBody* ignore) const {
+    return rayHitOf(castSolidRay(*world_, toBt(from), toBt(to), ignore ? ignore->bullet() : nullptr), from, to);
+}
+
+RayArea PhysicsWorld::rayArea(Vec3 centre, float reach, const RigidBody* ignore) const {
+    RayArea area;
+    const Vec3 half{reach, reach, reach};
+    area.objects_ = objectsInBox(*world_, toBt(centre - half), toBt(centre + half));
+    area.ignore_ = ignore ? ignore->bullet() : nullptr;
+    return area;
+}
+
+std::optional<RayHit> PhysicsWorld::raycast(const RayArea& area, Vec3 from, Vec3 to) const {
+    return rayHitOf(castSolidRay(area.objects_, toBt(from), toBt(to), area.ignore_), from, to);
 }
 
 void PhysicsWorld::frameStep(float) {

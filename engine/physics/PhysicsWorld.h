@@ -42,6 +42,7 @@ namespace engine {
 class Collider;
 class Engine;
 class RigidBody;
+struct SolidRayHit;
 
 // Where a ray met a solid object.
 struct RayHit {
@@ -49,6 +50,14 @@ struct RayHit {
     Vec3 normal{};    // of the surface met, unit length
     float distance = 0;  // from the ray's start
     Object* object = nullptr;  // the body's object, or the collider's for a lone collider
+};
+
+// The solid objects within reach of a point, gathered once for the many short rays a
+// car's aids cast round it each frame (PhysicsWorld::rayArea, raycast(area, ...)).
+class RayArea {
+    friend class PhysicsWorld;
+    std::vector<const btCollisionObject*> objects_;
+    const btCollisionObject* ignore_ = nullptr;
 };
 
 class PhysicsWorld : public System {
@@ -89,6 +98,12 @@ public:
     // the body `ignore` (a car measuring round itself). Reads the world as the last
     // step left it; objects moved since are seen at the next sync.
     std::optional<RayHit> raycast(Vec3 from, Vec3 to, const RigidBody* ignore = nullptr) const;
+    // What stands within `reach` of `centre` (a box as wide), `ignore` left out, as the
+    // last step left the world.
+    RayArea rayArea(Vec3 centre, float reach, const RigidBody* ignore = nullptr) const;
+    // `raycast` against an area's objects only: the same hit for a segment inside the
+    // area; a segment leaving it misses what stands only outside.
+    std::optional<RayHit> raycast(const RayArea& area, Vec3 from, Vec3 to) const;
 
     // Brings shapes and bodies in line with the object tree now (done before every
     // step; useful after building, before the first step).
@@ -96,6 +111,7 @@ public:
 
 private:
     struct Entry;
+    static std::optional<RayHit> rayHitOf(const SolidRayHit& hit, Vec3 from, Vec3 to);
     struct Pair;
     struct Event;
     using PairKey = std::pair<std::uint64_t, std::uint64_t>;

@@ -1,6 +1,7 @@
 #include "engine/physics/SolidRaycast.h"
 
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
+#include <LinearMath/btAabbUtil2.h>
 #include <btBulletDynamicsCommon.h>
 
 #include <vector>
@@ -62,35 +63,77 @@ struct Candidates : btBroadphaseRayCallback {
     std::vector<const btCollisionObject*> objects;
 };
 
+// Where the segment meets `object`, if it does.
+bool hitObject(const btCollisionObject& object, const btVector3& from, const btVector3& to,
+               btScalar& fraction, btVector3& normal) {
+    const btCollisionShape* shape = object.getCollisionShape();
+    if (shape->getShapeType() == BOX_SHAPE_PROXYTYPE) {
+        return rayBox(object, *static_cast<const btBoxShape*>(shape), from, to, fraction, normal);
+    }
+    btCollisionWorld::ClosestRayResultCallback single(from, to);
+    single.m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
+    btCollisionWorld::rayTestSingle(btTransform(btMatrix3x3::getIdentity(), from),
+                                    btTransform(btMatrix3x3::getIdentity(), to),
+                                    const_cast<btCollisionObject*>(&object), shape,
+                                    object.getWorldTransform(), single);
+    if (!single.hasHit()) return false;
+    fraction = single.m_closestHitFraction;
+    normal = single.m_hitNormalWorld;
+    return true;
+}
+
+// The nearest of `objects` the segment meets; `checkBounds` first rejects those whose
+// broadphase bounds it misses (objects gathered by box rather than along the ray).
+SolidRayHit nearest(const std::vector<const btCollisionObject*>& objects, const btVector3& from,
+                    const btVector3& to, const btCollisionObject* ignore, bool checkBounds) {
+    SolidRayHit best;
+    for (const btCollisionObject* object : objects) {
+        if (object == ignore || !object->hasContactResponse()) continue;
+        if (checkBounds) {
+            const btBroadphaseProxy* proxy = object->getBroadphaseHandle();
+            btScalar along = 1;
+            btVector3 side;
+            if (!proxy || !btRayAabb(from, to, proxy->m_aabbMin, proxy->m_aabbMax, along, side)) continue;
+        }
+        btScalar fraction;
+        btVector3 normal;
+        if (!hitObject(*object, from, to, fraction, normal)) continue;
+        if (fraction < best.fraction) best = {object, fraction, normal.normalized()};
+    }
+    return best;
+}
+
+// Every object whose bounds meet a box.
+struct InBox : btBroadphaseAabbCallback {
+    bool process(const btBroadphaseProxy* proxy) override {
+        objects.push_back(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+        return true;
+    }
+    std::vector<const btCollisionObject*> objects;
+};
+
 }  // namespace
 
 SolidRayHit castSolidRay(btCollisionWorld& world, const btVector3& from, const btVector3& to,
                          const btCollisionObject* ignore) {
-    SolidRayHit best;
-    if ((to - from).length2() < 1e-12f) return best;
+    if ((to - from).length2() < 1e-12f) return {};
     Candidates candidates(from, to);
     world.getBroadphase()->rayTest(from, to, candidates);
-    for (const btCollisionObject* object : candidates.objects) {
-        if (object == ignore || !object->hasContactResponse()) continue;
-        btScalar fraction;
-        btVector3 normal;
-        const btCollisionShape* shape = object->getCollisionShape();
-        if (shape->getShapeType() == BOX_SHAPE_PROXYTYPE) {
-            if (!rayBox(*object, *static_cast<const btBoxShape*>(shape), from, to, fraction, normal)) continue;
-        } else {
-            btCollisionWorld::ClosestRayResultCallback single(from, to);
-            single.m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
-            btCollisionWorld::rayTestSingle(btTransform(btMatrix3x3::getIdentity(), from),
-                                            btTransform(btMatrix3x3::getIdentity(), to),
-                                            const_cast<btCollisionObject*>(object), shape,
-                                            object->getWorldTransform(), single);
-            if (!single.hasHit()) continue;
-            fraction = single.m_closestHitFraction;
-            normal = single.m_hitNormalWorld;
-        }
-        if (fraction < best.fraction) best = {object, fraction, normal.normalized()};
-    }
-    return best;
+    return nearest(candidates.objects, from, to, ignore, false);
+}
+
+SolidRayHit castSolidRay(const std::vector<const btCollisionObject*>& objects, const btVector3& from,
+                         const btVector3& to, const btCollisionObject* ignore) {
+    if ((to - from).length2() < 1e-12f) return {};
+    return nearest(objects, from, to, ignore, true);
+}
+
+std::vector<const btCollisionObject*> objectsInBox(btCollisionWorld& world, const btVector3& min,
+                                                   const btVector3& max) {
+    InBox box;
+    world.getBroadphase()->aabbTest(min, max, box);
+    std::erase_if(box.objects, [](const btCollisionObject* o) { return !o->hasContactResponse(); });
+    return box.objects;
 }
 
 }  // namespace engine

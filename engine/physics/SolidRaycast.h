@@ -5,6 +5,8 @@
 // too noisy against large boxes for a suspension or a distance sensor.
 #include <LinearMath/btVector3.h>
 
+#include <vector>
+
 class btCollisionObject;
 class btCollisionWorld;
 
@@ -18,5 +20,14 @@ struct SolidRayHit {
 
 SolidRayHit castSolidRay(btCollisionWorld& world, const btVector3& from, const btVector3& to,
                          const btCollisionObject* ignore);
+
+// The same test against objects gathered beforehand (`objectsInBox`): for many rays
+// within one box, the broadphase is asked once instead of once a ray. A ray that leaves
+// the box misses what stands only outside it.
+SolidRayHit castSolidRay(const std::vector<const btCollisionObject*>& objects, const btVector3& from,
+                         const btVector3& to, const btCollisionObject* ignore);
+// The solid objects whose bounds meet the box from `min` to `max`.
+std::vector<const btCollisionObject*> objectsInBox(btCollisionWorld& world, const btVector3& min,
+                                                   const btVector3& max);
 
 }  // namespace engine

@@ -61,6 +61,9 @@ void GuideLines::refresh() {
     const bool reverse = car->reversing();
     const float travel = reverse ? -length : length;
     const CarPathShape shape{car->wheelbase, car->steerAngle()};
+    // Every ray below runs within the path's length (and the ground probe's depth) of
+    // the car's box, with a metre to spare.
+    const RayArea area = world.rayArea(t.transformPoint(f.centre), f.half.length() + length + kProbeDown + 1, body);
 
     // How far the car can go: its leading corners swept along the path at bumper height.
     clearance_ = length;
@@ -70,7 +73,7 @@ void GuideLines::refresh() {
         const auto path = pathOf(shape, corner, travel, segments);
         for (int i = 0; i + 1 < static_cast<int>(path.size()); ++i) {
             const Vec3 a = t.transformPoint(path[i]), b = t.transformPoint(path[i + 1]);
-            if (auto hit = world.raycast(a, b, body); hit && hit->normal.dot(Vec3::up()) < 0.7f) {
+            if (auto hit = world.raycast(area, a, b); hit && hit->normal.dot(Vec3::up()) < 0.7f) {
                 const float step = length / segments;
                 clearance_ = std::min(clearance_, step * i + hit->distance);
                 break;
@@ -90,7 +93,7 @@ void GuideLines::refresh() {
         for (std::size_t i = 0; i < path.size(); ++i) {
             Vec3 at = t.transformPoint(path[i]);
             const Vec3 up = Vec3::up();
-            if (auto ground = world.raycast(at + up * kProbeUp, at - up * kProbeDown, body)) {
+            if (auto ground = world.raycast(area, at + up * kProbeUp, at - up * kProbeDown)) {
                 at = ground->point + up * kLift;
             }
             Color c = colour;

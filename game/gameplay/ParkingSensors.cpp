@@ -56,6 +56,8 @@ void ParkingSensors::measure() {
     const CarFootprint f = footprintOf(*car);
     const Transform& t = car->transform();
     const float y = f.bottom() + kBumperHeight;
+    // Every sensor sits on the car's box and sees `range` from it.
+    const RayArea area = world.rayArea(t.transformPoint(f.centre), f.half.length() + range + 0.5f, body);
     for (int i = 0; i < kSensorCount; ++i) {
         const Mount& m = kMounts[i];
         const float z = m.rear ? f.rear() : f.front();
@@ -66,7 +68,7 @@ void ParkingSensors::measure() {
         for (float fan : kFan) {
             const Quat yaw = Quat::yawDegrees(axis + fan);
             const Vec3 to = from + t.rotation().rotate(yaw.rotate(Vec3::forward())) * range;
-            auto hit = world.raycast(from, to, body);
+            auto hit = world.raycast(area, from, to);
             if (hit && hit->normal.dot(Vec3::up()) < kGround) best = std::min(best, hit->distance);
         }
         distances_[static_cast<std::size_t>(i)] = best;

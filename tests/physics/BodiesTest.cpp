@@ -114,5 +114,47 @@ TEST_F(BodiesTest, SceneChangeStartsAFreshWorldAndKeepsSurvivors) {
     EXPECT_NEAR(keeper.transform().position().x - before, 1.0f, 0.02f);
 }
 
+// Rays cast within an area gathered once meet what a ray against the whole world meets:
+// boxes turned any way, a sphere, the ground; never the trigger or the ignored body.
+TEST_F(BodiesTest, RaysWithinAnAreaHitWhatRaysAgainstTheWholeWorldHit) {
+    ground();
+    for (int i = 0; i < 6; ++i) {
+        Object& o = box("Box" + std::to_string(i), {float(i % 3) * 3 - 3, 0.6f, float(i / 3) * 4 - 2},
+                        {1.2f, 1.2f, 0.6f + 0.3f * float(i)});
+        o.transform().setRotation(Quat::euler(0.2f * float(i), 0.7f * float(i), 0));
+    }
+    engine().create("Ball").addComponent<SphereCollider>(0.8f).object().transform().setPosition({0, 1, 0});
+    box("Zone", {1, 1, 1}, {3, 2, 3}, 0, true);
+    Object& self = box("Self", {-1, 1, -1}, Vec3::one(), 1);
+    body(self).setKinematic(true);
+    Object& far = box("Far", {40, 1, 0}, {2, 2, 2});
+    steps(1);
+
+    const RayArea area = world().rayArea({0, 1, 0}, 6, &body(self));
+    unsigned seed = 7;
+    auto next = [&] {
+        seed = seed * 1103515245u + 12345u;
+        return float((seed >> 8) % 10000) / 10000.0f * 10 - 5;  // -5..5, inside the area
+    };
+    int hits = 0;
+    for (int i = 0; i < 300; ++i) {
+        const Vec3 from{next(), next() * 0.3f + 1.5f, next()}, to{next(), next() * 0.3f, next()};
+        const auto whole = world().raycast(from, to, &body(self));
+        const auto within = world().raycast(area, from, to);
+        ASSERT_EQ(whole.has_value(), within.has_value()) << i;
+        if (!whole) continue;
+        ++hits;
+        EXPECT_EQ(whole->object, within->object) << i;
+        EXPECT_NEAR(whole->distance, within->distance, 1e-5f) << i;
+        EXPECT_NE(whole->object->name, "Zone");
+        EXPECT_NE(whole->object, &self);
+    }
+    EXPECT_GT(hits, 100);
+    // A ray leaving the area misses what stands only outside it.
+    EXPECT_TRUE(world().raycast({30, 1, 0}, {50, 1, 0}));
+    EXPECT_FALSE(world().raycast(area, {30, 1, 0}, {50, 1, 0}));
+    EXPECT_EQ(world().raycast({30, 1, 0}, {50, 1, 0})->object, &far);
+}
+
 }  // namespace
 }  // namespace physics_test
