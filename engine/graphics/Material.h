@@ -21,6 +21,8 @@ struct Material {
     bool vertexColors = false;      // the mesh's vertex colours stand in for `color`
     float skyReflection = 0;        // 0..1: how much of the scene's sky the surface mirrors
     bool receiveShadows = true;     // off for scenery whose shadows nobody sees: cheaper
+    bool detailTexture = false;     // the texture only adds grain or wear: left out when
+                                    // the quality draws plain surfaces
     // Skies only: a vertical gradient from horizon to zenith.
     Color skyHorizon{0.75f, 0.85f, 0.95f, 1};
     Color skyZenith{0.25f, 0.45f, 0.85f, 1};

@@ -14,6 +14,9 @@ public:
     // The scenery a scene draws only for its looks, beyond where the player drives (the
     // buildings, trees and skyline round a lot); off, a scene draws only what it needs.
     bool distantScenery = true;
+    // Grain and wear textures (Material::detailTexture) and sky reflections; off, such
+    // surfaces draw their plain colour, which costs software GL far less per pixel.
+    bool surfaceDetail = true;
 
     // The engine's quality, made on first use.
     static RenderQuality& of(Engine& engine);

@@ -17,7 +17,8 @@ namespace {
 bool sameShaders(const Material& a, const Material& b) {
     return a.texture.empty() == b.texture.empty() && a.unlit == b.unlit &&
            a.transparent == b.transparent && a.vertexColors == b.vertexColors &&
-           a.skyReflection == b.skyReflection && a.receiveShadows == b.receiveShadows;
+           a.skyReflection == b.skyReflection && a.receiveShadows == b.receiveShadows &&
+           a.detailTexture == b.detailTexture;
 }
 
 // The sky's cube map looked up along the view reflected on the surface, mixed over the
@@ -70,8 +71,8 @@ const std::string& MaterialCache::nameFor(const MaterialRef& material) {
     if (!material) return fallback();
     auto [it, isNew] = entries_.try_emplace(material.get());
     Entry& e = it->second;
-    const std::string& cube = material->skyReflection > 0 ? skyCube_ : e.cube;
-    if (isNew || e.source.lock() != material || cube != e.cube) {
+    const std::string cube = material->skyReflection > 0 && detail_ ? skyCube_ : std::string();
+    if (isNew || e.source.lock() != material || cube != e.cube || e.detail != detail_) {
         e.source = material;
         create(e, *material);
     } else if (!(e.seen == *material)) {
@@ -116,14 +117,16 @@ void MaterialCache::create(Entry& e, const Material& m) {
     if (m.vertexColors)
         p->setVertexColourTracking(m.unlit ? Ogre::TVC_EMISSIVE
                                            : Ogre::TVC_DIFFUSE | Ogre::TVC_AMBIENT);
-    if (!m.texture.empty()) {
+    e.detail = detail_;
+    e.textured = !m.texture.empty() && (detail_ || !m.detailTexture);
+    if (e.textured) {
         Ogre::TextureUnitState* unit = p->createTextureUnitState();
         unit->setTextureAddressingMode(Ogre::TextureUnitState::TAM_WRAP);
         // Trilinear: anisotropic filtering of a ground seen at a grazing angle made
         // software GL five times slower per frame.
         unit->setTextureFiltering(Ogre::TFO_TRILINEAR);
     }
-    e.cube = m.skyReflection > 0 ? skyCube_ : std::string();
+    e.cube = m.skyReflection > 0 && detail_ ? skyCube_ : std::string();
     if (!e.cube.empty()) addReflection(p, e.cube, std::clamp(m.skyReflection, 0.0f, 1.0f));
     e.seen = Material{};
     e.seen.texture = "\x01";  // differs from every real name: the first update sets it
@@ -131,16 +134,22 @@ void MaterialCache::create(Entry& e, const Material& m) {
 }
 
 void MaterialCache::update(Entry& e, const Material& m) {
+    // A surface drawn without its grain takes the grain's mean colour into its own.
+    Material shown = m;
+    if (!e.textured && m.detailTexture && !m.texture.empty()) {
+        const Ogre::ColourValue mean = Textures::meanColour(m.texture);
+        shown.color = {m.color.r * mean.r, m.color.g * mean.g, m.color.b * mean.b, m.color.a};
+    }
     for (Ogre::Technique* t : e.ogre->getTechniques()) {
         for (Ogre::Pass* p : t->getPasses()) {
-            applyColours(p, m);
-            if (!m.texture.empty() && m.texture != e.seen.texture && p->getNumTextureUnitStates() > 0) {
+            applyColours(p, shown);
+            if (e.textured && m.texture != e.seen.texture) {
                 Ogre::TexturePtr tex = textures_.get(m.texture);
                 p->getTextureUnitState(0)->setTexture(tex ? tex : textures_.get("white"));
             }
         }
     }
-    if (!m.texture.empty()) setTextureTransform(e.ogre, m.textureTiling, m.mainTextureOffset);
+    if (e.textured) setTextureTransform(e.ogre, m.textureTiling, m.mainTextureOffset);
     e.seen = m;
 }
 

@@ -26,6 +26,10 @@ public:
     const std::string& fallback();
     // The cube map of the scene's sky ("" when it has none), for mirroring surfaces.
     void setSkyCube(const std::string& textureName);
+    // Whether grain and wear textures and sky reflections are drawn; a change makes every
+    // material afresh under a new name as it is next asked for.
+    void setSurfaceDetail(bool on) { detail_ = on; }
+    bool surfaceDetail() const { return detail_; }
     // Forgets materials whose engine side is gone.
     void prune();
     void release() { entries_.clear(); }
@@ -37,6 +41,8 @@ private:
         Ogre::MaterialPtr ogre;
         std::string name;
         std::string cube;  // the sky mirrored, "" when none
+        bool detail = true;    // made with surface detail
+        bool textured = false;  // its first texture unit holds the material's texture
     };
     void create(Entry& entry, const Material& m);
     void update(Entry& entry, const Material& m);
@@ -46,6 +52,7 @@ private:
     std::string skyCube_;
     MaterialRef fallback_;
     int created_ = 0;
+    bool detail_ = true;
 };
 
 // Sets the texture transform (tiling, then offset) on the first texture unit of every

@@ -165,6 +165,11 @@ void SceneView::syncSettings(Engine& engine) {
         skyName_ = sky;
         materials_.setSkyCube(sky.empty() ? std::string() : SkyMaterials::cubeOf(sky));
     }
+    const bool detail = RenderQuality::of(engine).surfaceDetail;
+    if (detail != materials_.surfaceDetail()) {
+        materials_.setSurfaceDetail(detail);
+        renderers_->clear();  // every renderer takes up its material's new name
+    }
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <fstream>
 #include <vector>
 
@@ -40,6 +41,24 @@ const std::vector<std::string>& Textures::proceduralNames() {
 
 bool Textures::isProcedural(const std::string& name) {
     return procedural::isProcedural(name);
+}
+
+Ogre::ColourValue Textures::meanColour(const std::string& name) {
+    static std::map<std::string, Ogre::ColourValue> means;  // the pictures never change
+    if (auto it = means.find(name); it != means.end()) return it->second;
+    Ogre::ColourValue mean = Ogre::ColourValue::White;
+    Ogre::Image img;
+    if (procedural::paintNamed(name, img) && img.getWidth() > 0 && img.getHeight() > 0) {
+        Ogre::ColourValue sum(0, 0, 0, 0);
+        // Every fourth texel each way is plenty for a mean.
+        int n = 0;
+        for (std::uint32_t y = 0; y < img.getHeight(); y += 4) {
+            for (std::uint32_t x = 0; x < img.getWidth(); x += 4, ++n) sum += img.getColourAt(x, y, 0);
+        }
+        mean = sum / static_cast<float>(n);
+        mean.a = 1;
+    }
+    return means.emplace(name, mean).first->second;
 }
 
 Ogre::TexturePtr Textures::get(const std::string& name) {

@@ -19,6 +19,9 @@ public:
 
     // The texture, or null when the name cannot be found.
     Ogre::TexturePtr get(const std::string& name);
+    // The mean colour of a procedural texture's picture (white for any other name): what
+    // a surface drawn without its grain multiplies its colour by to look the same.
+    static Ogre::ColourValue meanColour(const std::string& name);
     // Drops every handle; call before Ogre shuts down.
     void release() { loaded_.clear(); }
 

@@ -12,6 +12,7 @@ void applyQuality(engine::Engine& engine, settings::Quality quality) {
     auto& q = engine::RenderQuality::of(engine);
     q.shadowMapSize = settings::shadowMapSize(quality);
     q.distantScenery = quality != settings::Quality::Low;
+    q.surfaceDetail = quality != settings::Quality::Low;
 }
 
 }  // namespace

@@ -87,6 +87,9 @@ ScenePalette ScenePalette::make() {
     p.brickLit = tinted("brick_lit", "windows_brick_lit", true);
     p.skylineDay = tinted("skyline_day", nullptr, true);  // flat haze: too far for windows
     p.skylineNight = tinted("skyline_night", "windows_lit", true);
+    // Grain and wear only: at the lowest quality these draw their plain colour.
+    for (const auto& m : {p.asphalt, p.grass, p.concrete, p.pavement, p.wall, p.kerb, p.line, p.pillar, p.water})
+        m->detailTexture = true;
     // Scenery takes no shadows: the sun's map, fitted to the lot, casts none that far, and
     // the lookup costs every pixel of a wall.
     for (const auto& m : {p.scenery, p.foliage, p.water, p.facade, p.brick})

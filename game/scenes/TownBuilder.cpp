@@ -96,6 +96,9 @@ struct TownMaterials {
         m.water->transparent = true;
         m.busSign = glowing("bus_sign", {0.98f, 0.8f, 0.1f, 1}, 0.5f);
         m.pole = engine::makeMaterial("sign_pole", {0.2f, 0.21f, 0.22f, 1});
+        // Grain only: at the lowest quality these draw their plain colour.
+        for (const MaterialRef& plain : {m.paving, m.roof, m.deckFloor, m.concrete, m.grass, m.stone})
+            plain->detailTexture = true;
         return m;
     }
 };

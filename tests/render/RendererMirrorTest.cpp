@@ -29,6 +29,7 @@ protected:
         }
         root_ = std::make_unique<Ogre::Root>("", "", "");
         buffers_ = std::make_unique<Ogre::DefaultHardwareBufferManager>();
+        textureManager_ = std::make_unique<Ogre::DefaultTextureManager>();
         Ogre::MaterialManager::getSingleton().initialise();  // the default material settings
         scene_ = root_->createSceneManager();
         textures_ = std::make_unique<Textures>("", "texture/");
@@ -42,6 +43,7 @@ protected:
         materials_.reset();
         textures_.reset();
         root_->destroySceneManager(scene_);
+        textureManager_.reset();
         root_.reset();  // its meshes go before the buffers they live in
         buffers_.reset();
         EngineFixture::TearDown();
@@ -70,6 +72,7 @@ protected:
     std::unique_ptr<Ogre::LogManager> logs_;
     std::unique_ptr<Ogre::Root> root_;
     std::unique_ptr<Ogre::DefaultHardwareBufferManager> buffers_;
+    std::unique_ptr<Ogre::DefaultTextureManager> textureManager_;  // names, no pictures
     Ogre::SceneManager* scene_ = nullptr;
     ShapeMeshes meshes_;
     std::unique_ptr<Textures> textures_;
@@ -206,6 +209,34 @@ TEST_F(RendererMirrorTest, AReplacedMaterialOrShapeIsDrawnTheNextFrame) {
     step();
     auto* e = static_cast<Ogre::Entity*>(nodeAt({2, 0, 0})->getAttachedObject(0));
     EXPECT_EQ(e->getMesh()->getName(), meshes_.meshFor(r.shape));
+}
+
+// Without surface detail a grain texture and a sky reflection are left out and the grain's
+// mean colour is taken into the plain colour; with detail back the reflection returns under a new name, which every
+// user then takes up. (Textures themselves need a render system to load, so the grain
+// is only ever asked for plain here.)
+TEST_F(RendererMirrorTest, PlainSurfacesLeaveOutGrainAndReflections) {
+    materials_->setSkyCube("sky");
+    MaterialRef grain = makeMaterial("asphalt", {0.6f, 0.6f, 0.6f, 1});
+    grain->texture = "asphalt";
+    grain->detailTexture = true;
+    MaterialRef mirror = makeMaterial("glass", {0.2f, 0.2f, 0.3f, 1});
+    mirror->skyReflection = 0.5f;
+    auto pass = [&](const MaterialRef& m) {
+        auto ogre = Ogre::MaterialManager::getSingleton().getByName(materials_->nameFor(m));
+        return ogre->getTechnique(0)->getPass(0);
+    };
+    materials_->setSurfaceDetail(false);
+    EXPECT_EQ(pass(grain)->getNumTextureUnitStates(), 0u);
+    // The plain colour is the grain's mean: dark asphalt stays dark.
+    const Ogre::ColourValue diffuse = pass(grain)->getDiffuse();
+    EXPECT_LT(diffuse.r, grain->color.r * 0.8f);
+    EXPECT_NEAR(diffuse.r, grain->color.r * Textures::meanColour("asphalt").r, 1e-5f);
+    EXPECT_EQ(pass(mirror)->getNumTextureUnitStates(), 0u);
+    const std::string plain = materials_->nameFor(mirror);
+    materials_->setSurfaceDetail(true);
+    EXPECT_NE(materials_->nameFor(mirror), plain);
+    EXPECT_EQ(pass(mirror)->getNumTextureUnitStates(), 1u);
 }
 
 }  // namespace
