@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/ProceduralModels.h"
 #include "engine/physics/RigidBody.h"
 #include "game/scenes/LevelGameplay.h"
@@ -79,5 +80,9 @@ void buildObstacles(Object& root, const std::vector<content::Obstacle>& obstacle
             }
         }
         addObstacleGameplay(*hit, obstacle.counts, obstacle.blink, palette);
+        // What stands fixed draws merged with the lot until a hit first makes it blink.
+        if (!hit->getComponent<engine::RigidBody>()) {
+            for (auto* r : hit->getComponents<engine::MeshRenderer>()) r->isStatic = true;
+        }
     }
 }

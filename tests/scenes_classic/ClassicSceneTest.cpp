@@ -14,6 +14,7 @@
 #include "engine/graphics/RenderQuality.h"
 #include "engine/graphics/RenderSettings.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/ui/Button.h"
 #include "engine/vehicle/VehicleRegistry.h"
 #include "game/content/JsonReader.h"
@@ -374,6 +375,27 @@ TEST_F(ClassicSceneTest, EveryHitBlinkStandsOutFromItsObstaclesPaint) {
         level->setActive(false);
     }
     EXPECT_GT(blinking, 100);
+}
+
+// Obstacles that stand fixed (parked cars, bollards) draw merged with the lot; those a
+// car can push (cones) move, so they do not.
+TEST_F(ClassicSceneTest, FixedObstaclesDrawMergedAndMovableOnesDoNot) {
+    for (int index : {0, 15}) {
+        TearDown();
+        SetUp();
+        auto& m = load(index);
+        int fixed = 0, movable = 0;
+        std::function<void(const Object&)> visit = [&](const Object& o) {
+            if (o.getComponent<MaterialChangeOnCollision>()) {
+                const bool pushed = o.getComponent<engine::RigidBody>() != nullptr;
+                (pushed ? movable : fixed) += 1;
+                EXPECT_EQ(o.getComponent<engine::MeshRenderer>()->isStatic, !pushed) << o.name;
+            }
+            for (const Object* c : o.children()) visit(*c);
+        };
+        visit(*m.levels[index]);
+        EXPECT_GT(fixed + movable, 0) << "level " << index + 1;
+    }
 }
 
 // Level 1's tutorial says what the car does: let go of the pedal and it rolls on; the
