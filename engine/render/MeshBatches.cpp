@@ -4,6 +4,7 @@
 #include <OgreRTShaderSystem.h>
 
 #include <cstdio>
+#include <set>
 
 namespace engine {
 namespace {
@@ -109,12 +110,22 @@ void MeshBatches::bake(Group& g) {
         bool meshColours = false;  // a member's mesh has vertex colours: every vertex gets one
         std::vector<Member> members;
     };
-    // One manual object per shadow flag and queue, one section per material.
+    // One manual object per shadow flag and queue, one section per material. A piece
+    // that casts no shadow joins its material's casting section where there is one: one
+    // draw instead of two, for a few more vertices in the shadow pass.
+    std::set<std::pair<std::uint8_t, std::string>> casting;
+    for (const auto& [id, p] : g.pieces) {
+        Ogre::ColourValue colour;
+        const std::string& shared = sharedMaterialFor(p.material, colour);
+        if (p.castShadows) casting.insert({p.queue, shared.empty() ? p.material : shared});
+    }
     std::map<std::pair<bool, std::uint8_t>, std::map<std::string, Section>> objects;
     for (const auto& [id, p] : g.pieces) {
         Ogre::ColourValue colour;
         const std::string& shared = sharedMaterialFor(p.material, colour);
-        Section& s = objects[{p.castShadows, p.queue}][shared.empty() ? p.material : shared];
+        const std::string& section = shared.empty() ? p.material : shared;
+        const bool casts = p.castShadows || casting.count({p.queue, section}) > 0;
+        Section& s = objects[{casts, p.queue}][section];
         s.coloured = !shared.empty();
         s.members.push_back({&p, colour});
         if (!geometryOf(p.mesh).colours.empty()) s.meshColours = true;

@@ -1,7 +1,8 @@
 #pragma once
 // Renderers merged into few draw calls. The pieces of one group are baked into Ogre
 // manual objects under the group's node: one for the pieces that cast shadows and one
-// for those that do not (per render queue), with a section per material, except that
+// for those that do not (per render queue), with a section per material (a piece that
+// casts none joins its material's casting section when there is one), except that
 // plain lit materials that differ only in their colour share one section and carry
 // the colour on the vertices. A group is baked again, at the end of the view's sync,
 // whenever a piece joins or leaves it. The node is the caller's to place: the world's

@@ -126,7 +126,9 @@ void RendererMirror::show(Drawn& d) {
     const std::string& mesh = meshes_.meshFor(r.shape);
     const Transform& t = r.transform();
     const Object* parent = r.object().parent();
-    if (!d.keptApart && !transparent && r.isStatic) {
+    // Static glass and decals merge too, per material: their pieces lie apart, so the
+    // order they blend in does not show.
+    if (!d.keptApart && r.isStatic) {
         d.group = rootOf(r.object());
         batches_.add(d.group, *scene_.getRootSceneNode(), d.order,
                      {mesh, material, toOgre(t.position()), toOgreScale(t.lossyScale()),

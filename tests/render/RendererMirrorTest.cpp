@@ -94,6 +94,21 @@ TEST_F(RendererMirrorTest, StaticRenderersMergePerRootPlainColoursShareOneDrawCa
         << "grey and red in one call, their colours on the vertices; the glow apart";
 }
 
+// Static glass merges per material like the rest, and a piece that casts no shadow joins
+// its material's casting section instead of drawing apart.
+TEST_F(RendererMirrorTest, StaticGlassMergesAndPiecesWithoutShadowsJoinTheirMaterialsSection) {
+    Object& level = engine().create("level");
+    auto glass = makeMaterial("glass", {0.5f, 0.6f, 0.7f, 0.4f});
+    glass->transparent = true;
+    auto leaves = makeMaterial("leaves", {0.2f, 0.5f, 0.2f, 1});
+    leaves->emissive = {0.1f, 0.1f, 0.1f, 1};  // a look of its own: not a shared colour
+    for (int i = 0; i < 3; ++i) box(level.createChild("pane" + std::to_string(i)), glass, true);
+    for (int i = 0; i < 3; ++i) box(level.createChild("hedge" + std::to_string(i)), leaves, true).castShadows = i == 0;
+    step();
+    EXPECT_EQ(mirror_->entities(), 0u);
+    EXPECT_EQ(mirror_->batches(), 2u) << "the panes in one call, the hedges in one";
+}
+
 TEST_F(RendererMirrorTest, MergedMeshesKeepTheColoursOnTheirVertices) {
     Object& level = engine().create("level");
     auto tinted = makeMaterial("tinted", {1, 1, 1, 1});
