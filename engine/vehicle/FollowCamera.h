@@ -1,7 +1,9 @@
 #pragma once
 // Poses its object (the camera) on a car, in one of three views:
 //   Chase    behind and above the car, looking at it, easing towards that pose each
-//            frame (distance and height 0 give the bonnet view, as before views);
+//            frame (distance and height 0 give the bonnet view, as before views); a
+//            solid between the car and that pose (a hedge or wall behind the start)
+//            lifts the camera until it sees over it, else brings it in front of it;
 //   TopDown  straight above the car, looking down, the car's heading up the screen;
 //   Bonnet   at `bonnetOffset` on the car, looking where the car looks, without easing.
 // Without a target it follows the active player vehicle.
@@ -30,6 +32,8 @@ public:
 
 private:
     void follow(float blend);
+    // `wanted`, lifted or brought in so that nothing solid stands between it and `sight`.
+    Vec3 inSight(Vec3 sight, Vec3 wanted, const Object& car) const;
     Weak<Object> target_;
     bool placed_ = false;
 };

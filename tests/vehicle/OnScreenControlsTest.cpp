@@ -91,6 +91,33 @@ TEST_F(OnScreenControlsTest, FollowCameraSitsBehindAndAboveOrOnTheBonnet) {
     EXPECT_GT(cam.transform().forward().dot(player->transform().forward()), 0.999f);
 }
 
+// A hedge between the car and the chase pose lifts the camera until it sees the car over
+// it; a wall too tall to see over brings it in front of the wall.
+TEST_F(OnScreenControlsTest, FollowCameraSeesOverWhatStandsBehindTheCar) {
+    Object& cam = engine().create("Camera");
+    auto& follow = cam.addComponent<FollowCamera>();
+    const Vec3 car = where(*player);
+    Object& hedge = engine().create("Hedge");
+    hedge.transform().setPosition(car + Vec3{0, 0.6f, -3.5f});
+    hedge.addComponent<BoxCollider>(Vec3{8, 1.2f, 0.9f});
+    frames(1);
+    const float lifted = cam.transform().position().y - car.y;
+    EXPECT_GT(lifted, follow.height);
+    EXPECT_LE(lifted, follow.height + 3.01f);
+    const Vec3 carBack = car + Vec3{0, 0.4f, -2};  // low at the back, where the hedge hides it first
+    EXPECT_FALSE(PhysicsWorld::of(engine()).raycast(carBack, cam.transform().position(),
+                                                    player->object().getComponent<RigidBody>()));
+    hedge.setActive(false);
+    Object& wall = engine().create("Wall");
+    wall.transform().setPosition(car + Vec3{0, 9, -3.5f});
+    wall.addComponent<BoxCollider>(Vec3{8, 18, 0.9f});
+    frames(1);
+    follow.snap();
+    const float z = cam.transform().position().z;
+    EXPECT_GT(z, car.z - 3.5f) << "in front of the wall";
+    EXPECT_LT(z, car.z);
+}
+
 TEST_F(OnScreenControlsTest, FollowCameraEasesAfterAMovingCar) {
     Object& cam = engine().create("Camera");
     auto& follow = cam.addComponent<FollowCamera>();
