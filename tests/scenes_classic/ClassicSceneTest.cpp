@@ -51,6 +51,12 @@ protected:
         return *MyClassicModeGameManager::instance;
     }
     static void click(engine::Object* o) { o->getComponent<engine::Button>()->click(); }
+    // Calls `f` for every obstacle under `root` that blinks when hit.
+    static void forEachBlinking(const Object& root,
+                                const std::function<void(const Object&, const MaterialChangeOnCollision&)>& f) {
+        if (const auto* blink = root.getComponent<MaterialChangeOnCollision>()) f(root, *blink);
+        for (const Object* c : root.children()) forEachBlinking(*c, f);
+    }
     static engine::Object* button(Object& panel, const char* path) { return panel.find(path); }
 };
 
@@ -360,18 +366,14 @@ TEST_F(ClassicSceneTest, EnterPressesTheMainButtonOfThePanelOnScreen) {
 TEST_F(ClassicSceneTest, EveryHitBlinkStandsOutFromItsObstaclesPaint) {
     auto& m = load(0);
     int blinking = 0;
-    std::function<void(const Object&)> visit = [&](const Object& o) {
-        if (const auto* blink = o.getComponent<MaterialChangeOnCollision>()) {
-            ++blinking;
-            const engine::Color a = blink->oldMat->color, b = blink->newMat->color;
-            const float d = std::sqrt((a.r - b.r) * (a.r - b.r) + (a.g - b.g) * (a.g - b.g) + (a.b - b.b) * (a.b - b.b));
-            EXPECT_GE(d, 0.5f) << o.name;
-        }
-        for (const Object* c : o.children()) visit(*c);
-    };
     for (Object* level : m.levels) {
         level->setActive(true);  // builds its lot
-        visit(*level);
+        forEachBlinking(*level, [&](const Object& o, const MaterialChangeOnCollision& blink) {
+            ++blinking;
+            const engine::Color a = blink.oldMat->color, b = blink.newMat->color;
+            const float d = std::sqrt((a.r - b.r) * (a.r - b.r) + (a.g - b.g) * (a.g - b.g) + (a.b - b.b) * (a.b - b.b));
+            EXPECT_GE(d, 0.5f) << o.name;
+        });
         level->setActive(false);
     }
     EXPECT_GT(blinking, 100);
@@ -385,15 +387,11 @@ TEST_F(ClassicSceneTest, FixedObstaclesDrawMergedAndMovableOnesDoNot) {
         SetUp();
         auto& m = load(index);
         int fixed = 0, movable = 0;
-        std::function<void(const Object&)> visit = [&](const Object& o) {
-            if (o.getComponent<MaterialChangeOnCollision>()) {
-                const bool pushed = o.getComponent<engine::RigidBody>() != nullptr;
-                (pushed ? movable : fixed) += 1;
-                EXPECT_EQ(o.getComponent<engine::MeshRenderer>()->isStatic, !pushed) << o.name;
-            }
-            for (const Object* c : o.children()) visit(*c);
-        };
-        visit(*m.levels[index]);
+        forEachBlinking(*m.levels[index], [&](const Object& o, const MaterialChangeOnCollision&) {
+            const bool pushed = o.getComponent<engine::RigidBody>() != nullptr;
+            (pushed ? movable : fixed) += 1;
+            EXPECT_EQ(o.getComponent<engine::MeshRenderer>()->isStatic, !pushed) << o.name;
+        });
         EXPECT_GT(fixed + movable, 0) << "level " << index + 1;
     }
 }
