@@ -113,21 +113,29 @@ void MeshBatches::bake(Group& g) {
     // One manual object per shadow flag and queue, one section per material. A piece
     // that casts no shadow joins its material's casting section where there is one: one
     // draw instead of two, for a few more vertices in the shadow pass.
+    struct Placed {
+        const Piece* piece;
+        const std::string* section;  // the material drawn with
+        Ogre::ColourValue colour;
+        bool coloured;
+    };
+    std::vector<Placed> placed;
     std::set<std::pair<std::uint8_t, std::string>> casting;
     for (const auto& [id, p] : g.pieces) {
-        Ogre::ColourValue colour;
-        const std::string& shared = sharedMaterialFor(p.material, colour);
-        if (p.castShadows) casting.insert({p.queue, shared.empty() ? p.material : shared});
+        Placed at{&p, &p.material, Ogre::ColourValue::White, false};
+        const std::string& shared = sharedMaterialFor(p.material, at.colour);
+        at.coloured = !shared.empty();
+        if (at.coloured) at.section = &shared;
+        if (p.castShadows) casting.insert({p.queue, *at.section});
+        placed.push_back(at);
     }
     std::map<std::pair<bool, std::uint8_t>, std::map<std::string, Section>> objects;
-    for (const auto& [id, p] : g.pieces) {
-        Ogre::ColourValue colour;
-        const std::string& shared = sharedMaterialFor(p.material, colour);
-        const std::string& section = shared.empty() ? p.material : shared;
-        const bool casts = p.castShadows || casting.count({p.queue, section}) > 0;
-        Section& s = objects[{casts, p.queue}][section];
-        s.coloured = !shared.empty();
-        s.members.push_back({&p, colour});
+    for (const Placed& at : placed) {
+        const Piece& p = *at.piece;
+        const bool casts = p.castShadows || casting.count({p.queue, *at.section}) > 0;
+        Section& s = objects[{casts, p.queue}][*at.section];
+        s.coloured = at.coloured;
+        s.members.push_back({&p, at.colour});
         if (!geometryOf(p.mesh).colours.empty()) s.meshColours = true;
     }
     for (auto& [key, sections] : objects) {
