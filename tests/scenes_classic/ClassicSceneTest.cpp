@@ -51,6 +51,15 @@ protected:
         return *MyClassicModeGameManager::instance;
     }
     static void click(engine::Object* o) { o->getComponent<engine::Button>()->click(); }
+    // A key pressed for one frame and let go the next.
+    void tap(engine::Key k) {
+        engine().input().setKey(k, true);
+        frames(1);
+        engine().input().setKey(k, false);
+        frames(1);
+    }
+    // An interstitial ad's panel covers the screen.
+    bool panelUp() { return engine().findObject("InterstitialBGPanel") != nullptr; }
     // Calls `f` for every obstacle under `root` that blinks when hit.
     static void forEachBlinking(const Object& root,
                                 const std::function<void(const Object&, const MaterialChangeOnCollision&)>& f) {
@@ -292,13 +301,6 @@ TEST_F(ClassicSceneTest, ButtonsRunTheirOperations) {
 
     // Esc presses what a tap could reach: nothing while the pause's interstitial panel
     // covers the screen, then pause, then (once its panel has gone again) resume.
-    auto tap = [&](engine::Key k) {
-        engine().input().setKey(k, true);
-        frames(1);
-        engine().input().setKey(k, false);
-        frames(1);
-    };
-    auto panelUp = [&] { return engine().findObject("InterstitialBGPanel") != nullptr; };
     ASSERT_TRUE(panelUp());
     tap(engine::Key::Escape);
     EXPECT_FALSE(m.PauseMenu->activeSelf()) << "the pause button lies under the panel";
@@ -336,13 +338,6 @@ TEST_F(ClassicSceneTest, EnterPressesTheMainButtonOfThePanelOnScreen) {
     Prefs::setInt(keys::Privacy, 1);
     Prefs::setInt(keys::FirstOpen, 1);
     auto& m = load(0);
-    auto tap = [&](engine::Key k) {
-        engine().input().setKey(k, true);
-        frames(1);
-        engine().input().setKey(k, false);
-        frames(1);
-    };
-    auto panelUp = [&] { return engine().findObject("InterstitialBGPanel") != nullptr; };
     tap(engine::Key::Enter);
     EXPECT_FALSE(m.startKillEngineBtn->activeSelf()) << "the engine started";
     m.Win();
