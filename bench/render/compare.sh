@@ -73,9 +73,11 @@ for r in range(1, runs + 1):
     start, end = map(float, open(f"{work}/headless-{r}.txt").read().split())
     speeds.append(30000 / 60 / (end - start))
 print(f"headless autopilot: {statistics.median(speeds):.0f}x real time (median of {runs}; 500 s of play each)")
-switches = [figures(f"{work}/menu-{r}.txt").get("switch_max_ms") for r in range(1, runs + 1)]
-switches = [s for s in switches if s]
+menus = [figures(f"{work}/menu-{r}.txt") for r in range(1, runs + 1)]
+switches = [m["switch_max_ms"] for m in menus if m.get("switch_max_ms")]
 if switches:
+    programs = [m["switch_max_programs"] for m in menus if "switch_max_programs" in m]
+    made = f", {statistics.median(programs):.0f} shader programs made on the way" if programs else ""
     print(f"menu -> level switch: {statistics.median(switches):.1f} ms median of {len(switches)} "
-          f"(from the frame that asked for the load to the end of the level's first frame)")
+          f"(from the frame that asked for the load to the end of the level's first frame){made}")
 EOF

@@ -1,6 +1,7 @@
 #include "engine/app/WindowedRunner.h"
 
 #include <Ogre.h>
+#include <OgreHighLevelGpuProgramManager.h>
 #include <SDL.h>
 
 #include <cstdio>
@@ -32,6 +33,16 @@
 
 namespace engine {
 namespace {
+
+// Shader programs made so far, the generated ones included.
+std::size_t shaderPrograms() {
+    std::size_t n = 0;
+    for (const auto& entry : Ogre::HighLevelGpuProgramManager::getSingleton().getResourceIterator()) {
+        (void)entry;
+        ++n;
+    }
+    return n;
+}
 
 constexpr float kFixedFrame = 1.0f / 60.0f;  // frame length of scripted and screenshot runs
 
@@ -178,8 +189,9 @@ int runWindowed(Engine& engine, WindowDevice& device, const WindowedRun& run) {
         if (run.frameStats) {
             stats.frameDone(frameStart, FrameStats::Clock::now() - renderStart,
                             {rw.getStatistics().batchCount, p->view->renderersShown(), p->view->meshDrawCalls()});
-            if (engine.scenes().activations() != scenesBefore) stats.switchShown();
-            if (engine.scenes().loadPending()) stats.switchAsked();
+            const std::size_t programs = shaderPrograms();
+            if (engine.scenes().activations() != scenesBefore) stats.switchShown(programs);
+            if (engine.scenes().loadPending()) stats.switchAsked(programs);
         }
         if (shotRequested) writeScreenshot(rw, timestampedShot(run.dataDir));
     }

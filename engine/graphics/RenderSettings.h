@@ -1,9 +1,12 @@
 #pragma once
-// Per-scene look: skybox, ambient light and fog. Reset to the defaults whenever a
-// new scene is built, as each scene sets its own.
+// Per-scene look: skybox, ambient light and fog, and the lights of the scenes that may
+// come next. Reset to the defaults whenever a new scene is built, as each scene sets
+// its own.
 #include "engine/core/Engine.h"
 #include "engine/core/System.h"
 #include "engine/graphics/Material.h"
+
+#include <vector>
 
 namespace engine {
 
@@ -14,12 +17,21 @@ struct Fog {
     float end = 250.0f;
 };
 
+// How many lights of each kind a scene has: its lit shaders are made for exactly these.
+struct LightCounts {
+    int directional = 0, point = 0, spot = 0;
+    bool operator==(const LightCounts&) const = default;
+};
+
 class RenderSettings : public System {
 public:
     MaterialRef skybox;
     Color ambientLight{0.45f, 0.45f, 0.5f, 1};
     Fog fog;
     bool shadows = true;  // a switch for slow machines
+    // The lights of scenes this one may lead to: while it shows, the view makes their
+    // shaders ahead, so that switching to one compiles nothing.
+    std::vector<LightCounts> lightsAhead;
 
     void sceneChanged() override { *this = RenderSettings(); }
 

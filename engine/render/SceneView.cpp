@@ -12,6 +12,7 @@
 #include "engine/render/OgreConvert.h"
 #include "engine/render/OgreLights.h"
 #include "engine/render/RendererMirror.h"
+#include "engine/render/ShaderWarmUp.h"
 #include "engine/render/ShadowSwitch.h"
 #include "engine/render/WindowContext.h"
 
@@ -34,7 +35,10 @@ SceneView::SceneView(WindowContext& window, ViewOptions options)
     cameraNode_ = scene_->getRootSceneNode()->createChildSceneNode();
     cameraNode_->attachObject(camera_);
     cameraNode_->setPosition(0, 5, 12);
+    // Everything but the shader warm-up's quads, which only its own viewport shows.
+    Ogre::MovableObject::setDefaultVisibilityFlags(~ShaderWarmUp::kVisibilityFlag);
     viewport_ = window.getRenderWindow()->addViewport(camera_);
+    viewport_->setVisibilityMask(~ShaderWarmUp::kVisibilityFlag);
     // Without the generator's scheme nothing renders on GL3Plus.
     viewport_->setMaterialScheme(Ogre::RTShader::ShaderGenerator::DEFAULT_SCHEME_NAME);
     // The lit shaders are made for the scene's lights (set in syncLights), not for the
@@ -46,11 +50,15 @@ SceneView::SceneView(WindowContext& window, ViewOptions options)
     ribbons_ = std::make_unique<RibbonView>(*scene_);
     shadows_ = std::make_unique<ShadowSwitch>(*scene_);
     order_ = std::make_unique<DrawOrder>(*scene_);
+    const auto& procedural = Textures::proceduralNames();
+    shaders_ = std::make_unique<ShaderWarmUp>(*scene_, *window.getRenderWindow(), materials_,
+                                              procedural.empty() ? "white" : procedural.front());
 }
 
 SceneView::~SceneView() { release(); }
 
 void SceneView::release() {
+    shaders_.reset();
     order_.reset();  // it listens to the scene manager, which the window's close frees
     if (shadows_) shadows_->set(false, 0);  // the shader generator outlives this view
     ribbons_.reset();
@@ -73,7 +81,7 @@ void SceneView::sync(Engine& engine) {
     syncCamera(engine);
     particles_->sync(engine);
     ribbons_->sync(engine);
-    warmUp();
+    warmUp(engine);
     if (++frames_ % 300 == 0) materials_.prune();
 
 }
@@ -82,12 +90,17 @@ std::size_t SceneView::renderersShown() const { return renderers_->shown(); }
 
 std::size_t SceneView::meshDrawCalls() const { return renderers_->entities() + renderers_->batches(); }
 
-void SceneView::warmUp() {
-    // One procedural texture a frame from the second frame on, while a start-up page
-    // or a menu shows: a scene that uses them later finds them made.
+void SceneView::warmUp(Engine& engine) {
+    // From the second frame on, while a start-up page or a menu shows: one procedural
+    // texture a frame, then the shaders of the scenes it may lead to, so that a scene
+    // switched to later finds them made.
+    if (frames_ < 2) return;
     const auto& names = Textures::proceduralNames();
-    if (frames_ < 2 || warmed_ >= names.size()) return;
-    textures_.get(names[warmed_++]);
+    if (warmed_ < names.size()) {
+        textures_.get(names[warmed_++]);
+        return;
+    }
+    shaders_->step(RenderSettings::of(engine).lightsAhead, shadows_->on());
 }
 
 void SceneView::drop(Lamp& l) {

@@ -33,6 +33,7 @@ class DrawOrder;
 class Engine;
 class Light;
 class RendererMirror;
+class ShaderWarmUp;
 class ShadowSwitch;
 class WindowContext;
 
@@ -69,7 +70,7 @@ private:
     void syncCamera(const Engine& engine);
     void syncSettings(Engine& engine);
     void drop(Lamp& l);
-    void warmUp();
+    void warmUp(Engine& engine);
 
     ViewOptions options_;
     Ogre::SceneManager* scene_ = nullptr;
@@ -84,6 +85,7 @@ private:
     std::unique_ptr<ParticleEffects> particles_;
     std::unique_ptr<RibbonView> ribbons_;
     std::unique_ptr<ShadowSwitch> shadows_;
+    std::unique_ptr<ShaderWarmUp> shaders_;
     std::unique_ptr<DrawOrder> order_;
     std::map<std::uint64_t, Lamp> lamps_;  // by the light's place in the engine's lists
     std::string skyName_;

@@ -5,11 +5,16 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/graphics/RenderSettings.h"
 #include "engine/vehicle/FollowCamera.h"
 #include "game/content/CarData.h"
 #include "game/gameplay/DrivingRun.h"
 #include "game/scenes/DrivingScreen.h"
 #include "game/scenes/ScenePalette.h"
+
+// The lights of a driving scene by day: the sun alone. Scenes that lead to one (the
+// menu) have its shaders made ahead.
+inline constexpr engine::LightCounts kDaylightDriving{1, 0, 0};
 
 // The names a mode gives the operations its common buttons call.
 struct DrivingOperations {

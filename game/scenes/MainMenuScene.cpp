@@ -3,10 +3,12 @@
 #include <memory>
 
 #include "engine/core/Engine.h"
+#include "engine/graphics/RenderSettings.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/menu/MyUiController.h"
 #include "game/scenes/ContentDirectory.h"
+#include "game/scenes/DrivingSceneKit.h"
 #include "game/scenes/MainMenuDialogs.h"
 #include "game/scenes/MainMenuKeys.h"
 #include "game/scenes/MainMenuLevelScreens.h"
@@ -47,6 +49,7 @@ void buildMainMenuScene(Engine& engine, const ServicesConfig& config, const std:
     parts.ui = &ui;
 
     buildShowroomStage(parts);
+    engine::RenderSettings::of(engine).lightsAhead = {kDaylightDriving};
     // Overlays first: the pages' buttons open them.
     buildSettingsDialog(parts);
     buildRateUsDialog(parts);
