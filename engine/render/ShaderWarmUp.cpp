@@ -15,7 +15,7 @@ namespace {
 namespace rtss = Ogre::RTShader;
 
 const char* const kScheme = "WarmUp";
-constexpr std::size_t kKindsPerFrame = 4;
+constexpr std::size_t kKindsPerFrame = 1;  // each may cost a frame's time: the menu goes on smoothly
 const Ogre::Vector3 kAt{0, -5000, 0};  // far below any scene
 
 std::vector<MaterialRef> everyKind(const std::string& texture) {
