@@ -91,13 +91,13 @@ std::size_t SceneView::renderersShown() const { return renderers_->shown(); }
 std::size_t SceneView::meshDrawCalls() const { return renderers_->entities() + renderers_->batches(); }
 
 void SceneView::warmUp(Engine& engine) {
-    // From the second frame on, while a start-up page or a menu shows: one procedural
-    // texture a frame, then the shaders of the scenes it may lead to, so that a scene
-    // switched to later finds them made.
+    // From the second frame on, while a start-up page or a menu shows: one texture a
+    // frame (painted or read, and its mipmaps made), then the shaders of the scenes it may
+    // lead to, so that a scene switched to later finds them made.
     if (frames_ < 2) return;
-    const auto& names = Textures::proceduralNames();
-    if (warmed_ < names.size()) {
-        textures_.get(names[warmed_++]);
+    if (frames_ == 2) texturesAhead_ = textures_.allNames();
+    if (warmed_ < texturesAhead_.size()) {
+        textures_.get(texturesAhead_[warmed_++]);
         return;
     }
     shaders_->step(RenderSettings::of(engine).lightsAhead, shadows_->on());

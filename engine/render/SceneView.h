@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Lifetime.h"
 #include "engine/render/MaterialCache.h"
@@ -90,7 +91,8 @@ private:
     std::map<std::uint64_t, Lamp> lamps_;  // by the light's place in the engine's lists
     std::string skyName_;
     long frames_ = 0;
-    std::size_t warmed_ = 0;  // procedural textures made ahead
+    std::vector<std::string> texturesAhead_;
+    std::size_t warmed_ = 0;  // of those, made
     bool tracking_ = false;
 };
 

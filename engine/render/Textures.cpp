@@ -39,6 +39,19 @@ const std::vector<std::string>& Textures::proceduralNames() {
     return procedural::names();
 }
 
+std::vector<std::string> Textures::allNames() const {
+    std::vector<std::string> names = proceduralNames();
+    std::vector<std::string> pictures;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder_, error)) {
+        const std::string stem = entry.path().stem().string();
+        if (entry.path().extension() == ".png" && isSafeFileName(stem) && !isProcedural(stem)) pictures.push_back(stem);
+    }
+    std::sort(pictures.begin(), pictures.end());
+    names.insert(names.end(), pictures.begin(), pictures.end());
+    return names;
+}
+
 bool Textures::isProcedural(const std::string& name) {
     return procedural::isProcedural(name);
 }

@@ -27,6 +27,8 @@ public:
 
     static bool isProcedural(const std::string& name);
     static const std::vector<std::string>& proceduralNames();
+    // Every name there is: the procedural ones, then the folder's pictures.
+    std::vector<std::string> allNames() const;
 
 private:
     std::filesystem::path folder_;
