@@ -1,5 +1,5 @@
 #pragma once
-// Per-scene look: skybox, ambient light and fog, and the lights of the scenes that may
+// Per-scene look: skybox, ambient light and fog, and the looks of the scenes that may
 // come next. Reset to the defaults whenever a new scene is built, as each scene sets
 // its own.
 #include "engine/core/Engine.h"
@@ -23,15 +23,22 @@ struct LightCounts {
     bool operator==(const LightCounts&) const = default;
 };
 
+// What a scene's lit shaders are made for: its lights, and whether fog fades it.
+struct ShaderLook {
+    LightCounts lights;
+    bool fog = false;
+    bool operator==(const ShaderLook&) const = default;
+};
+
 class RenderSettings : public System {
 public:
     MaterialRef skybox;
     Color ambientLight{0.45f, 0.45f, 0.5f, 1};
     Fog fog;
     bool shadows = true;  // a switch for slow machines
-    // The lights of scenes this one may lead to: while it shows, the view makes their
+    // The looks of scenes this one may lead to: while it shows, the view makes their
     // shaders ahead, so that switching to one compiles nothing.
-    std::vector<LightCounts> lightsAhead;
+    std::vector<ShaderLook> looksAhead;
 
     void sceneChanged() override { *this = RenderSettings(); }
 

@@ -100,7 +100,7 @@ void SceneView::warmUp(Engine& engine) {
         textures_.get(texturesAhead_[warmed_++]);
         return;
     }
-    shaders_->step(RenderSettings::of(engine).lightsAhead, shadows_->on());
+    shaders_->step(RenderSettings::of(engine).looksAhead, shadows_->on());
 }
 
 void SceneView::drop(Lamp& l) {

@@ -62,14 +62,14 @@ ShaderWarmUp::~ShaderWarmUp() {
     Ogre::MaterialManager::getSingleton().removeListener(this, kScheme);
 }
 
-void ShaderWarmUp::step(const std::vector<LightCounts>& looks, bool shadows) {
+void ShaderWarmUp::step(const std::vector<ShaderLook>& looks, bool shadows) {
     clearShown();
     if (!current_) {
-        auto todo = std::find_if(looks.begin(), looks.end(), [&](const LightCounts& look) {
-            return std::find(warmed_.begin(), warmed_.end(), std::pair{look, shadows}) == warmed_.end();
+        auto todo = std::find_if(looks.begin(), looks.end(), [&](const ShaderLook& look) {
+            return std::find(warmed_.begin(), warmed_.end(), Warmed{look, shadows}) == warmed_.end();
         });
         if (todo == looks.end()) return;
-        begin(*todo, shadows);
+        begin({*todo, shadows});
     }
     if (next_ >= kinds_.size()) {
         warmed_.push_back(*current_);
@@ -87,8 +87,10 @@ void ShaderWarmUp::step(const std::vector<LightCounts>& looks, bool shadows) {
     }
 }
 
-void ShaderWarmUp::begin(const LightCounts& look, bool shadows) {
-    current_ = std::make_unique<std::pair<LightCounts, bool>>(look, shadows);
+void ShaderWarmUp::begin(const Warmed& what) {
+    current_ = std::make_unique<Warmed>(what);
+    const LightCounts& look = what.look.lights;
+    const bool shadows = what.shadows;
     next_ = 0;
     if (kinds_.empty()) {
         kinds_ = everyKind(texture_);
@@ -118,11 +120,15 @@ void ShaderWarmUp::begin(const LightCounts& look, bool shadows) {
     viewport_->setSkiesEnabled(false);
     viewport_->setOverlaysEnabled(false);
     viewport_->setShadowsEnabled(shadows);
+    window_.addListener(this);
 }
 
 void ShaderWarmUp::finish() {
     clearShown();
-    if (viewport_) window_.removeViewport(viewport_->getZOrder());
+    if (viewport_) {
+        window_.removeListener(this);
+        window_.removeViewport(viewport_->getZOrder());
+    }
     viewport_ = nullptr;
     if (camera_) {
         Ogre::SceneNode* eye = camera_->getParentSceneNode();
@@ -143,6 +149,19 @@ void ShaderWarmUp::finish() {
 void ShaderWarmUp::clearShown() {
     for (Ogre::Entity* e : shown_) scene_.destroyEntity(e);
     shown_.clear();
+}
+
+void ShaderWarmUp::preViewportUpdate(const Ogre::RenderTargetViewportEvent& event) {
+    if (event.source != viewport_) return;
+    sceneFog_ = {scene_.getFogMode(), scene_.getFogColour(), scene_.getFogDensity(), scene_.getFogStart(),
+                 scene_.getFogEnd()};
+    // The generated shaders differ with the fog's presence only, not its numbers.
+    scene_.setFog(current_->look.fog ? Ogre::FOG_LINEAR : Ogre::FOG_NONE, sceneFog_.colour, 0, 60, 250);
+}
+
+void ShaderWarmUp::postViewportUpdate(const Ogre::RenderTargetViewportEvent& event) {
+    if (event.source != viewport_) return;
+    scene_.setFog(sceneFog_.mode, sceneFog_.colour, sceneFog_.density, sceneFog_.start, sceneFog_.end);
 }
 
 Ogre::Technique* ShaderWarmUp::handleSchemeNotFound(unsigned short, const Ogre::String& schemeName,

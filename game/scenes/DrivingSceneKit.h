@@ -12,9 +12,10 @@
 #include "game/scenes/DrivingScreen.h"
 #include "game/scenes/ScenePalette.h"
 
-// The lights of a driving scene by day: the sun alone. Scenes that lead to one (the
-// menu) have its shaders made ahead.
-inline constexpr engine::LightCounts kDaylightDriving{1, 0, 0};
+// The looks of the driving scenes by day: the sun alone over a Classic lot, and over the
+// town with its fog. Scenes that lead to them (the menu) have their shaders made ahead.
+inline constexpr engine::ShaderLook kClassicDaylight{{1, 0, 0}, false};
+inline constexpr engine::ShaderLook kTownDaylight{{1, 0, 0}, true};
 
 // The names a mode gives the operations its common buttons call.
 struct DrivingOperations {

@@ -49,7 +49,7 @@ void buildMainMenuScene(Engine& engine, const ServicesConfig& config, const std:
     parts.ui = &ui;
 
     buildShowroomStage(parts);
-    engine::RenderSettings::of(engine).lightsAhead = {kDaylightDriving};
+    engine::RenderSettings::of(engine).looksAhead = {kClassicDaylight, kTownDaylight};
     // Overlays first: the pages' buttons open them.
     buildSettingsDialog(parts);
     buildRateUsDialog(parts);
