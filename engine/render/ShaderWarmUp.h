@@ -14,6 +14,7 @@
 #include <OgreMaterialManager.h>
 #include <OgreRenderTargetListener.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -52,8 +53,6 @@ public:
     // Once a frame, before the render: draws the next kind for the first of `looks` not
     // yet warmed, with the sun's shadow on or off as the scene has it.
     void step(const std::vector<ShaderLook>& looks, bool shadows);
-    // Whether every look asked for so far has been warmed.
-    bool idle() const { return !current_; }
 
     Ogre::Technique* handleSchemeNotFound(unsigned short schemeIndex, const Ogre::String& schemeName,
                                           Ogre::Material* original, unsigned short lodIndex,
