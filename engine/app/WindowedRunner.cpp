@@ -189,9 +189,12 @@ int runWindowed(Engine& engine, WindowDevice& device, const WindowedRun& run) {
         if (run.frameStats) {
             stats.frameDone(frameStart, FrameStats::Clock::now() - renderStart,
                             {rw.getStatistics().batchCount, p->view->renderersShown(), p->view->meshDrawCalls()});
-            const std::size_t programs = shaderPrograms();
-            if (engine.scenes().activations() != scenesBefore) stats.switchShown(programs);
-            if (engine.scenes().loadPending()) stats.switchAsked(programs);
+            const bool shown = engine.scenes().activations() != scenesBefore, asked = engine.scenes().loadPending();
+            if (shown || asked) {
+                const std::size_t programs = shaderPrograms();
+                if (shown) stats.switchShown(programs);
+                if (asked) stats.switchAsked(programs);
+            }
         }
         if (shotRequested) writeScreenshot(rw, timestampedShot(run.dataDir));
     }
