@@ -9,6 +9,7 @@
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
+#include <iterator>
 #include <memory>
 
 #include "engine/app/FrameStats.h"
@@ -36,12 +37,8 @@ namespace {
 
 // Shader programs made so far, the generated ones included.
 std::size_t shaderPrograms() {
-    std::size_t n = 0;
-    for (const auto& entry : Ogre::HighLevelGpuProgramManager::getSingleton().getResourceIterator()) {
-        (void)entry;
-        ++n;
-    }
-    return n;
+    auto programs = Ogre::HighLevelGpuProgramManager::getSingleton().getResourceIterator();
+    return std::size_t(std::distance(programs.begin(), programs.end()));
 }
 
 constexpr float kFixedFrame = 1.0f / 60.0f;  // frame length of scripted and screenshot runs
